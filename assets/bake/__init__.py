@@ -1,0 +1,1 @@
+"""Turns the text sources under assets/ into the files that the game loads."""
