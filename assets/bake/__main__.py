@@ -3,9 +3,9 @@
 import sys
 from pathlib import Path
 
-from . import copies, jobs, pictures
+from . import copies, fonts, jobs, pictures
 
-BAKERS = (pictures, copies)
+BAKERS = (pictures, fonts, copies)
 
 
 def main(build: Path) -> int:
