@@ -1,0 +1,10 @@
+#include "Tools/BuildSettings.h"
+
+namespace pelmora {
+
+BuildSettings& buildSettings() {
+    static BuildSettings settings{ANALYTICS_KEY, AD_SERVER, PROMOTION_URL};
+    return settings;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,14 @@
+#include "app/Natives.h"
+
+#include "Tools/GameData.h"
+#include "engine/core/Notifications.h"
+
+namespace pelmora {
+
+void postNotification(std::string_view name) { post(name); }
+
+void nativeSwitchLanguage() {}
+
+void nativeObtainRewardAdsBonus() { GameData::getInstance().addUserBonus(500); }
+
+}  // namespace pelmora

@@ -1,0 +1,23 @@
+#include "app/SceneTable.h"
+
+#include "games/HighStack/HighStack_GameLayer.h"
+#include "menus/IntroLayer.h"
+
+namespace pelmora {
+namespace {
+
+template <class SceneLayer>
+Ref<Layer> construct() {
+    return make<SceneLayer>();
+}
+
+}  // namespace
+
+std::vector<SceneRecipe> sceneTable() {
+    return {
+        {SceneType::HighStack, construct<HighStack_GameLayer>, "HighStack"},
+        {SceneType::Intro, construct<IntroLayer>, ""},
+    };
+}
+
+}  // namespace pelmora

@@ -1,0 +1,61 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+Button::Button(Looks looks) : Pressable(std::move(looks)) {
+    listener_ = listen({
+        .swallows = true,
+        .began =
+            [this](const Touch& touch) {
+                if (held_ || !takesTouches() || !covers(touch.location)) return false;
+                held_ = true;
+                setPressed(true);
+                report(Event::Began);
+                return true;
+            },
+        .moved =
+            [this](const Touch& touch) {
+                setPressed(takesTouches() && covers(touch.location));
+                report(Event::Moved);
+            },
+        .ended = [this](const Touch& touch) { letGo(takesTouches() && covers(touch.location)); },
+        .cancelled = [this](const Touch&) { letGo(false); },
+    });
+}
+
+void Button::onClick(std::function<void()> handler) {
+    onTouch([handler = std::move(handler)](Event event) {
+        if (event == Event::Ended) handler();
+    });
+}
+
+void Button::onExit() {
+    held_ = false;
+    setPressed(false);
+    Pressable::onExit();
+}
+
+void Button::report(Event event) {
+    if (const auto handler = handler_) handler(event);  // a copy, as it may replace itself
+}
+
+void Button::letGo(bool clicked) {
+    held_ = false;
+    setPressed(false);
+    report(clicked ? Event::Ended : Event::Cancelled);
+}
+
+CheckBox::CheckBox(const Picture& box, Picture mark, bool checked)
+    : Button({box}), mark_(std::move(mark)), checked_(checked) {
+    onClick([this] {
+        checked_ = !checked_;
+        if (handler_) handler_(checked_);
+    });
+}
+
+void CheckBox::draw(Renderer& renderer, const Pose& pose) const {
+    Button::draw(renderer, pose);
+    if (checked_) Button::draw(renderer, pose, mark_, Rect::around(size().centre(), mark_.size()));
+}
+
+}  // namespace engine

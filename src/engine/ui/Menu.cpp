@@ -1,0 +1,69 @@
+#include "engine/ui/Menu.h"
+
+namespace engine {
+
+void MenuItem::setEnabled(bool enabled) {
+    Pressable::setEnabled(enabled);
+    setBright(enabled);
+}
+
+void MenuItem::activate() {
+    if (chosen_) chosen_();
+}
+
+MenuToggle::MenuToggle(std::vector<Looks> states, std::function<void()> chosen)
+    : MenuItem(states.at(0), std::move(chosen)), states_(std::move(states)) {}
+
+void MenuToggle::activate() {
+    state_ = (state_ + 1) % states_.size();
+    setLooks(states_[state_]);
+    MenuItem::activate();
+}
+
+Menu::Menu() : Layer(screenSize()) {
+    setCascadesOpacity(true);
+    listener_ = listen({
+        .swallows = true,
+        .began =
+            [this](const Touch& touch) {
+                if (following_) return false;
+                select(itemAt(touch.location));
+                following_ = selected_ != nullptr;
+                return following_;
+            },
+        .moved = [this](const Touch& touch) { select(itemAt(touch.location)); },
+        .ended =
+            [this](const Touch&) {
+                const Ref<MenuItem> item = selected_;
+                stopFollowing();
+                if (item && enabled_ && item->parent() == this && item->takesTouches()) item->activate();
+            },
+        .cancelled = [this](const Touch&) { stopFollowing(); },
+    });
+}
+
+void Menu::onExit() {
+    stopFollowing();
+    Layer::onExit();
+}
+
+MenuItem* Menu::itemAt(Vec2 point) const {
+    for (Node* child : children()) {
+        auto* item = dynamic_cast<MenuItem*>(child);
+        if (enabled_ && item && item->takesTouches() && item->covers(point)) return item;
+    }
+    return nullptr;
+}
+
+void Menu::select(MenuItem* item) {
+    if (selected_) selected_->setPressed(false);
+    selected_ = item;
+    if (selected_) selected_->setPressed(true);
+}
+
+void Menu::stopFollowing() {
+    following_ = false;
+    select(nullptr);
+}
+
+}  // namespace engine

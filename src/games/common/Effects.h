@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Tools/Types.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+
+/// Flourishes that several games share.
+namespace pelmora {
+
+/// A puff of bubbles in a side's colour, for a mokli that appears or bursts.
+Ref<ParticleSystem> burst(BallType side);
+void preloadBursts();
+
+/// Twice wide and then tall by `amount` of the size `rest`, and back to it; each step takes `seconds`.
+Action squash(float amount = 0.1f, float seconds = 0.07f, float rest = 1);
+
+/// A yellow rim behind a sprite, as its child.
+Ref<Sprite> addGlow(Sprite& sprite);
+void preloadGlow();
+
+/// One of the two squeaks of a mokli that is picked up.
+void playGrabSound();
+
+}  // namespace pelmora
