@@ -3,9 +3,9 @@
 import sys
 from pathlib import Path
 
-from . import copies, jobs, pictures
+from . import copies, jobs, pictures, sounds
 
-BAKERS = (pictures, copies)
+BAKERS = (sounds, pictures, copies)
 
 
 def main(build: Path) -> int:
