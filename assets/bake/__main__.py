@@ -3,9 +3,9 @@
 import sys
 from pathlib import Path
 
-from . import copies, fonts, jobs, pictures
+from . import copies, fonts, jobs, pictures, sounds
 
-BAKERS = (pictures, fonts, copies)
+BAKERS = (sounds, pictures, fonts, copies)
 
 
 def main(build: Path) -> int:

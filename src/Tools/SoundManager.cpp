@@ -1,6 +1,7 @@
 #include "Tools/SoundManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Chance.h"
