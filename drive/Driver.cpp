@@ -20,14 +20,25 @@ using Json = rapidjson::Writer<rapidjson::StringBuffer>;
 
 constexpr double kLongestWait = 1e7;
 
-void put(Json& json, bool flag) { json.Bool(flag); }
-void put(Json& json, int number) { json.Int(number); }
-void put(Json& json, size_t number) { json.Uint64(number); }
-void put(Json& json, const std::string& text) { json.String(text.data(), static_cast<rapidjson::SizeType>(text.size())); }
-void put(Json& json, Winner winner) { json.Int(static_cast<int>(winner)); }
+void put(Json& json, bool flag) {
+    json.Bool(flag);
+}
+void put(Json& json, int number) {
+    json.Int(number);
+}
+void put(Json& json, size_t number) {
+    json.Uint64(number);
+}
+void put(Json& json, const std::string& text) {
+    json.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+void put(Json& json, Winner winner) {
+    json.Int(static_cast<int>(winner));
+}
 
 void put(Json& json, float number) {
-    const std::string digits = std::isfinite(number) ? fmt::format("{}", std::round(number * 100.0) / 100 + 0.0) : "null";
+    const std::string digits =
+        std::isfinite(number) ? fmt::format("{}", std::round(number * 100.0) / 100 + 0.0) : "null";
     json.RawValue(digits.data(), digits.size(), rapidjson::kNumberType);
 }
 
@@ -56,8 +67,8 @@ void object(Json& json, const Members&... all) {
 }
 
 void put(Json& json, const Seen& node) {
-    object(json, "depth", node.depth, "type", node.type, "picture", node.picture, "text", node.text, "tag", node.tag, "x",
-           node.at.x, "y", node.at.y, "w", node.size.width, "h", node.size.height, "angle", node.angle, "opacity",
+    object(json, "depth", node.depth, "type", node.type, "picture", node.picture, "text", node.text, "tag", node.tag,
+           "x", node.at.x, "y", node.at.y, "w", node.size.width, "h", node.size.height, "angle", node.angle, "opacity",
            node.opacity, "visible", node.visible);
 }
 
@@ -93,7 +104,8 @@ double seconds(const std::string& word) {
 
 TouchId finger(const std::string& word, bool isDown) {
     const auto id = parseNumber<TouchId>(word);
-    if (input().isDown(id) != isDown) throw BadInput(fmt::format("finger {} is {} down", id, isDown ? "not" : "already"));
+    if (input().isDown(id) != isDown)
+        throw BadInput(fmt::format("finger {} is {} down", id, isDown ? "not" : "already"));
     return id;
 }
 
@@ -139,7 +151,8 @@ Driver::Driver(Harness& game) : game_(game) {
         {"play", "red|blue [SECONDS]",
          [this](const Words& w, Json&) {
              gameNamed(sceneName());
-             playRound(game_, either(w[1], "red", "blue") ? BallType::Red : BallType::Blue, w.size() > 2 ? seconds(w[2]) : 300);
+             playRound(game_, either(w[1], "red", "blue") ? BallType::Red : BallType::Blue,
+                       w.size() > 2 ? seconds(w[2]) : 300);
          }},
         {"draw", "on|off",
          [this, stepAndDraw](const Words& w, Json&) {
@@ -158,7 +171,8 @@ Driver::Driver(Harness& game) : game_(game) {
 std::string Driver::answer(const std::string& line) {
     std::istringstream stream(line);
     Words words(std::istream_iterator<std::string>(stream), {});
-    words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }), words.end());
+    words.erase(std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('#'); }),
+                words.end());
     if (words.empty()) return "";
 
     rapidjson::StringBuffer text;
@@ -174,7 +188,8 @@ std::string Driver::answer(const std::string& line) {
         text.Clear();
         json.Reset(text);
         std::string reason = error.what();
-        std::ranges::replace_if(reason, [](unsigned char c) { return c > 0x7F; }, '?');  // it may quote any bytes
+        std::ranges::replace_if(
+            reason, [](unsigned char c) { return c > 0x7F; }, '?');  // it may quote any bytes
         object(json, "ok", false, "error", reason);
     }
     return text.GetString();

@@ -11,11 +11,14 @@ namespace pelmora {
 namespace {
 
 constexpr std::array<std::string_view, 29> kSceneNames{
-    "PushOut", "PinBall", "AvoidBacteria", "HighStack", "Boxing", "MusicalChairs", "ShootBasket", "Curling", "LightUp",
-    "Space", "Rope", "Transfer", "FindMe", "TouchShrink", "Wheel", "GuessCoin", "Bombard", "Order", "Reversi", "Flappy",
-    "Formula", "Grid", "Race", "Syringe", "Capsule", "Random", "Intro", "ChooseGame", "Prestrain"};
+    "PushOut", "PinBall", "AvoidBacteria", "HighStack",  "Boxing",   "MusicalChairs", "ShootBasket", "Curling",
+    "LightUp", "Space",   "Rope",          "Transfer",   "FindMe",   "TouchShrink",   "Wheel",       "GuessCoin",
+    "Bombard", "Order",   "Reversi",       "Flappy",     "Formula",  "Grid",          "Race",        "Syringe",
+    "Capsule", "Random",  "Intro",         "ChooseGame", "Prestrain"};
 
-bool isScene(SceneType scene) { return static_cast<size_t>(scene) < kSceneNames.size(); }
+bool isScene(SceneType scene) {
+    return static_cast<size_t>(scene) < kSceneNames.size();
+}
 
 GameType gameTypeOf(const std::string& word) {
     if (word == "Battle") return GameType::Battle;
@@ -30,8 +33,8 @@ void GameData::readCatalogue() {
     const Value games = readPackagedList("GameInfo.plist");
     for (const Value& game : games.asArray()) {
         const auto text = [&game](std::string_view key) { return game.at(key).asString(); };
-        catalogue_.push_back(
-            {text("ID"), text("SceneName"), text("CnName"), text("EnName"), text("JpName"), gameTypeOf(text("GameType"))});
+        catalogue_.push_back({text("ID"), text("SceneName"), text("CnName"), text("EnName"), text("JpName"),
+                              gameTypeOf(text("GameType"))});
     }
     for (int game = 0; game < kGameCount; ++game) matchGames_.push_back(getGameInfo(static_cast<SceneType>(game)));
 

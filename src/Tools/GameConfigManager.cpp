@@ -27,13 +27,15 @@ void GameConfigManager::configMultiResolution() const {
 void GameConfigManager::configResourceSearchPath() const {
     std::vector<std::string> paths{""};
     for (const char* folder :
-         {"UIImages", "GameCharacter", "AvoidBacteriaImages", "BoxingImages", "ChooseGameImages1", "ChooseGameImages2",
-          "ChooseGameImages3", "CommonImages", "CurlingImages", "GameOverImages", "HighStackImages", "IntroImages",
-          "LightUpImages", "LoadingImages", "MusicalChairsImages", "PinballImages", "PrestrainImages", "PushOutImages",
-          "ShootBasketImages", "SpaceImages", "FlappyImages", "GuessCoinImages", "FormulaImages", "TutorialImages",
-          "CapsuleImages", "FormulaImages", "RaceImages", "OrderImages", "GridImages", "BombardImages", "ReversiImages",
-          "SyringeImages", "ParticleImages", "RopeImages", "FindMeImages", "TouchShrinkImages", "TransferImages",
-          "WheelImages", "MokliImages", "WelcomeImages", "MissionImages", "AdsImages"}) {
+         {"UIImages",          "GameCharacter",     "AvoidBacteriaImages", "BoxingImages",      "ChooseGameImages1",
+          "ChooseGameImages2", "ChooseGameImages3", "CommonImages",        "CurlingImages",     "GameOverImages",
+          "HighStackImages",   "IntroImages",       "LightUpImages",       "LoadingImages",     "MusicalChairsImages",
+          "PinballImages",     "PrestrainImages",   "PushOutImages",       "ShootBasketImages", "SpaceImages",
+          "FlappyImages",      "GuessCoinImages",   "FormulaImages",       "TutorialImages",    "CapsuleImages",
+          "FormulaImages",     "RaceImages",        "OrderImages",         "GridImages",        "BombardImages",
+          "ReversiImages",     "SyringeImages",     "ParticleImages",      "RopeImages",        "FindMeImages",
+          "TouchShrinkImages", "TransferImages",    "WheelImages",         "MokliImages",       "WelcomeImages",
+          "MissionImages",     "AdsImages"}) {
         paths.push_back(std::string("Images/") + folder);
     }
     paths.insert(paths.end(), {"Fonts/bmfonts", "Shaders", "Audios", "ConfigFiles"});

@@ -20,16 +20,22 @@ constexpr int kHighestScore = 99;
 constexpr std::string_view kRoundFile = "GameConfig.plist";
 constexpr std::string_view kProgressFile = "mission_progress.plist";
 
-int readCount(std::string_view key) { return std::max(0, userDefaults().get(key).asInt()); }
+int readCount(std::string_view key) {
+    return std::max(0, userDefaults().get(key).asInt());
+}
 
 void writeCount(std::string_view key, int count) {
     userDefaults().set(key, count);
     userDefaults().flush();
 }
 
-std::string_view scoreKey(BallType side) { return isRed(side) ? "red-score" : "blue-score"; }
+std::string_view scoreKey(BallType side) {
+    return isRed(side) ? "red-score" : "blue-score";
+}
 
-std::string topScoreKey(SceneType scene) { return GameData::getSceneName(scene) + "-cooperate-top-score"; }
+std::string topScoreKey(SceneType scene) {
+    return GameData::getSceneName(scene) + "-cooperate-top-score";
+}
 
 void requireCooperative(SceneType scene, std::string_view verb) {
     if (MokliHelper::isCooperateGame(scene)) return;
@@ -71,13 +77,21 @@ SceneType GameData::getOneRandomGame() {
     return getSceneType(battles[index].SceneName);
 }
 
-int GameData::score(BallType side) const { return scores_[side] > kHighestScore ? 0 : scores_[side]; }
+int GameData::score(BallType side) const {
+    return scores_[side] > kHighestScore ? 0 : scores_[side];
+}
 
-void GameData::writeScore(BallType side) const { writeCount(scoreKey(side), score(side)); }
+void GameData::writeScore(BallType side) const {
+    writeCount(scoreKey(side), score(side));
+}
 
-int GameData::readScore(BallType side) { return readCount(scoreKey(side)); }
+int GameData::readScore(BallType side) {
+    return readCount(scoreKey(side));
+}
 
-int GameData::readCooperateGameTopScore(SceneType scene) { return topScores_[scene] = readCount(topScoreKey(scene)); }
+int GameData::readCooperateGameTopScore(SceneType scene) {
+    return topScores_[scene] = readCount(topScoreKey(scene));
+}
 
 void GameData::updateCooperateGameTopScore(SceneType scene, int score) {
     requireCooperative(scene, "update");
@@ -86,7 +100,8 @@ void GameData::updateCooperateGameTopScore(SceneType scene, int score) {
 
 void GameData::writeCooperateGameTopScore(SceneType scene) const {
     requireCooperative(scene, "write");
-    if (!topScores_.contains(scene)) throw std::logic_error(fmt::format("No top score found for game {},", getSceneName(scene)));
+    if (!topScores_.contains(scene))
+        throw std::logic_error(fmt::format("No top score found for game {},", getSceneName(scene)));
     writeCount(topScoreKey(scene), topScores_.at(scene));
 }
 
@@ -117,13 +132,17 @@ void GameData::readUserConfiguation() {
     SoundManager::getInstance().setEffectOff(store.get("effect_off").asBool());
 }
 
-Value::Array GameData::getMissions() { return readPackagedList("Missions.plist").asArray(); }
+Value::Array GameData::getMissions() {
+    return readPackagedList("Missions.plist").asArray();
+}
 
 void GameData::readMissionProgressFromFile() {
     MissionManager::getInstance().restore(readSavedList(kProgressFile));
     MissionManager::getInstance().init();
 }
 
-void GameData::writeMissionProgressToFile() { saveList(kProgressFile, MissionManager::getInstance().progress()); }
+void GameData::writeMissionProgressToFile() {
+    saveList(kProgressFile, MissionManager::getInstance().progress());
+}
 
 }  // namespace pelmora

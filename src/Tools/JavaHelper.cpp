@@ -36,7 +36,8 @@ void JavaHelper::invokeMemberMethod(const char* className, const char* method, c
     if (!invoke({className, method, signature})) logLine("{} 函数不存在", method);
 }
 
-std::string JavaHelper::invokeMethodWithStringRetVal(const char* className, const char* method, const char* signature) const {
+std::string JavaHelper::invokeMethodWithStringRetVal(const char* className, const char* method,
+                                                     const char* signature) const {
     return answerAs<std::string>(invoke({className, method, signature}));
 }
 
@@ -44,14 +45,15 @@ bool JavaHelper::invokeMethodWithBoolRet(const char* className, const char* meth
     return answerAs<bool>(invoke({className, method, signature}));
 }
 
-std::string JavaHelper::invokeMethodWithStringParameter(const char* className, const char* method, const char* signature,
-                                                        const std::string& argument) const {
+std::string JavaHelper::invokeMethodWithStringParameter(const char* className, const char* method,
+                                                        const char* signature, const std::string& argument) const {
     return answerAs<std::string>(invoke({className, method, signature}, {argument}));
 }
 
 void JavaHelper::invokeMethodWith4CStringParameter(const char* className, const char* method, const char* signature,
                                                    const std::string& first, const std::string& second,
-                                                   const std::string& third, const std::string& fourth, int number) const {
+                                                   const std::string& third, const std::string& fourth,
+                                                   int number) const {
     invoke({className, method, signature}, {first, second, third, fourth, number});
 }
 

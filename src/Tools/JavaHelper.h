@@ -21,11 +21,13 @@ public:
     std::string invokeMethodWithStringParameter(const char* className, const char* method, const char* signature,
                                                 const std::string& argument) const;
     void invokeMethodWith4CStringParameter(const char* className, const char* method, const char* signature,
-                                           const std::string& first, const std::string& second, const std::string& third,
-                                           const std::string& fourth, int number) const;
+                                           const std::string& first, const std::string& second,
+                                           const std::string& third, const std::string& fourth, int number) const;
 };
 
 /// Calls a method of the activity that takes and returns nothing.
-inline void tellHost(const char* method) { JavaHelper::getInstance().invokeMemberMethod(kActivityClass, method, "()V"); }
+inline void tellHost(const char* method) {
+    JavaHelper::getInstance().invokeMemberMethod(kActivityClass, method, "()V");
+}
 
 }  // namespace pelmora

@@ -104,7 +104,8 @@ void MissionManager::increaseMissionProgressWithID(const std::string& id) {
 }
 
 bool MissionManager::hasUnclaimedBonus() const {
-    return std::ranges::any_of(getCurrentMissions(), [](const Mission& mission) { return mission.progress >= mission.Goal; });
+    return std::ranges::any_of(getCurrentMissions(),
+                               [](const Mission& mission) { return mission.progress >= mission.Goal; });
 }
 
 int MissionManager::bonusPerMission(const std::string& id) const {
@@ -117,7 +118,8 @@ void MissionManager::setMissionBounsWithID(const std::string& id, int value) {
 }
 
 const Value* MissionManager::entryOf(const std::string& id) const {
-    const auto found = std::ranges::find(table_, id, [](const Value& entry) { return entry.at("MissionID").asString(); });
+    const auto found =
+        std::ranges::find(table_, id, [](const Value& entry) { return entry.at("MissionID").asString(); });
     return id.empty() || found == table_.end() ? nullptr : &*found;
 }
 

@@ -6,7 +6,9 @@ MokliAlarmClock::MokliAlarmClock(float firstDelay, float repeatInterval) : state
     onEnter();
 }
 
-MokliAlarmClock::MokliAlarmClock(const MokliAlarmClock& other) : MokliAlarmClock() { *this = other; }
+MokliAlarmClock::MokliAlarmClock(const MokliAlarmClock& other) : MokliAlarmClock() {
+    *this = other;
+}
 
 MokliAlarmClock& MokliAlarmClock::operator=(const MokliAlarmClock& other) {
     callback = other.callback;
@@ -54,7 +56,9 @@ void MokliAlarmClockManager::addAlarmClock(const std::string& name, const MokliA
     clocks_[name] = make<MokliAlarmClock>(clock);
 }
 
-void MokliAlarmClockManager::removeAlarmClock(const std::string& name) { clocks_.erase(name); }
+void MokliAlarmClockManager::removeAlarmClock(const std::string& name) {
+    clocks_.erase(name);
+}
 
 void MokliAlarmClockManager::startAlarmClock(const std::string& name) {
     if (clocks_.contains(name)) clocks_[name]->startAlarm();

@@ -56,9 +56,13 @@ std::string MokliHelper::getSpriteFramesFileName(std::string_view name) {
     return fmt::format("{}{}.plist", name.substr(0, name.rfind('.')), getResolution().sheetSuffix);
 }
 
-void MokliHelper::addSpriteFramesWithFile(std::string_view name) { addSpriteSheet(getSpriteFramesFileName(name)); }
+void MokliHelper::addSpriteFramesWithFile(std::string_view name) {
+    addSpriteSheet(getSpriteFramesFileName(name));
+}
 
-void MokliHelper::removeSpriteFramesFromFile(std::string_view name) { removeSpriteSheet(getSpriteFramesFileName(name)); }
+void MokliHelper::removeSpriteFramesFromFile(std::string_view name) {
+    removeSpriteSheet(getSpriteFramesFileName(name));
+}
 
 std::string MokliHelper::getLanguageSuffix() const {
     if (!languageSuffix_.empty()) return languageSuffix_;

@@ -9,7 +9,18 @@
 
 namespace pelmora {
 
-enum class ResolutionType { Unknown = -1, Pad, PadHD, Phone, Phone960, Phone1136, Phone1334, Phone2208, Android, PadLarge };
+enum class ResolutionType {
+    Unknown = -1,
+    Pad,
+    PadHD,
+    Phone,
+    Phone960,
+    Phone1136,
+    Phone1334,
+    Phone2208,
+    Android,
+    PadLarge
+};
 enum class LanguageType { English = 0, Chinese = 1, Japanese = 9 };
 
 /// What kind of screen the game is on, how large a metre is on it, and which language it speaks.
@@ -53,12 +64,18 @@ private:
 };
 
 /// The factor for lengths that were chosen for the design resolution.
-inline float sizeScale() { return MokliHelper::getSizeScaleFactorByDesignResolution(); }
+inline float sizeScale() {
+    return MokliHelper::getSizeScaleFactorByDesignResolution();
+}
 /// The width of a full-screen picture.
 float backgroundWidth();
 /// The factor for lengths that were chosen for a screen 768 wide.
-inline float layoutUnit() { return backgroundWidth() / 768; }
-inline std::string languageSuffix() { return MokliHelper::getInstance().getLanguageSuffix(); }
+inline float layoutUnit() {
+    return backgroundWidth() / 768;
+}
+inline std::string languageSuffix() {
+    return MokliHelper::getInstance().getLanguageSuffix();
+}
 
 /// Keeps sprite sheets loaded for as long as it lives. Declare it before any member that is made from their frames.
 class SpriteSheets {

@@ -49,7 +49,9 @@ void SoundManager::setBGVolume(float volume) const {
     if (!musicOff_) audio().setMusicVolume(volume);
 }
 
-void SoundManager::playEffect(std::string_view file) const { audio().playEffect(file); }
+void SoundManager::playEffect(std::string_view file) const {
+    audio().playEffect(file);
+}
 
 void SoundManager::unloadEffects() {
     for (const std::string& effect : std::exchange(rememberedEffects_, effects_)) {

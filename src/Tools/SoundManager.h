@@ -42,7 +42,11 @@ private:
     bool effectOff_ = false;
 };
 
-inline void playEffect(std::string_view file) { SoundManager::getInstance().playEffect(file); }
-inline void playButtonEffect() { SoundManager::getInstance().playButtonEffect(); }
+inline void playEffect(std::string_view file) {
+    SoundManager::getInstance().playEffect(file);
+}
+inline void playButtonEffect() {
+    SoundManager::getInstance().playButtonEffect();
+}
 
 }  // namespace pelmora

@@ -13,11 +13,35 @@ using namespace engine;
 /// The games come first, the cooperative ones last among them.
 enum class SceneType {
     None = -1,
-    PushOut, PinBall, AvoidBacteria, HighStack, Boxing, MusicalChairs, ShootBasket, Curling, LightUp, Space,
-    Rope, Transfer, FindMe, TouchShrink, Wheel, GuessCoin, Bombard, Order, Reversi, Flappy, Formula, Grid,
-    Race, Syringe, Capsule,
+    PushOut,
+    PinBall,
+    AvoidBacteria,
+    HighStack,
+    Boxing,
+    MusicalChairs,
+    ShootBasket,
+    Curling,
+    LightUp,
+    Space,
+    Rope,
+    Transfer,
+    FindMe,
+    TouchShrink,
+    Wheel,
+    GuessCoin,
+    Bombard,
+    Order,
+    Reversi,
+    Flappy,
+    Formula,
+    Grid,
+    Race,
+    Syringe,
+    Capsule,
     Random,  ///< only an entry of the menu
-    Intro, ChooseGame, Prestrain,
+    Intro,
+    ChooseGame,
+    Prestrain,
 };
 inline constexpr int kGameCount = static_cast<int>(SceneType::Random);
 
@@ -47,9 +71,15 @@ struct PerSide {
     auto end() const { return values.end(); }
 };
 
-constexpr bool isRed(BallType side) { return side == BallType::Red; }
-constexpr BallType rivalOf(BallType side) { return isRed(side) ? BallType::Blue : BallType::Red; }
-constexpr Winner winnerIs(BallType side) { return isRed(side) ? Winner::Red : Winner::Blue; }
+constexpr bool isRed(BallType side) {
+    return side == BallType::Red;
+}
+constexpr BallType rivalOf(BallType side) {
+    return isRed(side) ? BallType::Blue : BallType::Red;
+}
+constexpr Winner winnerIs(BallType side) {
+    return isRed(side) ? Winner::Red : Winner::Blue;
+}
 
 /// The side with more, or a draw.
 inline Winner higherOf(const PerSide<int>& scores) {
@@ -58,21 +88,39 @@ inline Winner higherOf(const PerSide<int>& scores) {
 }
 
 // The four ways in which the names of pictures tell the sides apart.
-constexpr int numberOf(BallType side) { return static_cast<int>(side); }
-constexpr int indexOf(BallType side) { return isRed(side) ? 0 : 1; }
-constexpr std::string_view nameOf(BallType side) { return isRed(side) ? "Red" : "Blue"; }
-constexpr std::string_view lowerNameOf(BallType side) { return isRed(side) ? "red" : "blue"; }
+constexpr int numberOf(BallType side) {
+    return static_cast<int>(side);
+}
+constexpr int indexOf(BallType side) {
+    return isRed(side) ? 0 : 1;
+}
+constexpr std::string_view nameOf(BallType side) {
+    return isRed(side) ? "Red" : "Blue";
+}
+constexpr std::string_view lowerNameOf(BallType side) {
+    return isRed(side) ? "red" : "blue";
+}
 
 /// The rotation that is upright for a player.
-constexpr float facing(BallType side) { return isRed(side) ? 0 : 180; }
+constexpr float facing(BallType side) {
+    return isRed(side) ? 0 : 180;
+}
 
 /// The point at these fractions of the screen.
-inline Vec2 screenAt(float across, float up) { return screenSize().at(across, up); }
-inline Vec2 screenCentre() { return screenSize().centre(); }
+inline Vec2 screenAt(float across, float up) {
+    return screenSize().at(across, up);
+}
+inline Vec2 screenCentre() {
+    return screenSize().centre();
+}
 /// A point of a layout that was made on a screen of 768 by 1024.
-inline Vec2 fromReference(float x, float y) { return screenAt(x / 768, y / 1024); }
+inline Vec2 fromReference(float x, float y) {
+    return screenAt(x / 768, y / 1024);
+}
 /// A point as a player sees it, on the screen; and the other way round.
-inline Vec2 seenBy(BallType side, Vec2 point) { return isRed(side) ? point : screenAt(1, 1) - point; }
+inline Vec2 seenBy(BallType side, Vec2 point) {
+    return isRed(side) ? point : screenAt(1, 1) - point;
+}
 
 inline constexpr Vec2 kBottomLeft{0, 0};
 inline constexpr Vec2 kBottomMiddle{0.5f, 0};

@@ -43,6 +43,8 @@ void GameApplication::enterBackground() {
     for (const BallType side : kSides) GameData::getInstance().writeScore(side);
 }
 
-void GameApplication::enterForeground() { director().startAnimation(); }
+void GameApplication::enterForeground() {
+    director().startAnimation();
+}
 
 }  // namespace pelmora

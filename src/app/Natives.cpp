@@ -5,10 +5,14 @@
 
 namespace pelmora {
 
-void postNotification(std::string_view name) { post(name); }
+void postNotification(std::string_view name) {
+    post(name);
+}
 
 void nativeSwitchLanguage() {}
 
-void nativeObtainRewardAdsBonus() { GameData::getInstance().addUserBonus(500); }
+void nativeObtainRewardAdsBonus() {
+    GameData::getInstance().addUserBonus(500);
+}
 
 }  // namespace pelmora

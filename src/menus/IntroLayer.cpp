@@ -24,10 +24,16 @@ bool IntroLayer::init() {
     return true;
 }
 
-Ref<Sprite> IntroLayer::spriteTitle() { return sprite(fmt::format("intro_title_{}.png", languageSuffix())); }
+Ref<Sprite> IntroLayer::spriteTitle() {
+    return sprite(fmt::format("intro_title_{}.png", languageSuffix()));
+}
 
-void IntroLayer::gotoMenuLayer() { run(sequence(delay(3), enterChooseGameLayer)); }
+void IntroLayer::gotoMenuLayer() {
+    run(sequence(delay(3), enterChooseGameLayer));
+}
 
-void IntroLayer::enterChooseGameLayer() { AnimationHelper::getInstance().changeScene(make<ChooseGameLayer>(), 0); }
+void IntroLayer::enterChooseGameLayer() {
+    AnimationHelper::getInstance().changeScene(make<ChooseGameLayer>(), 0);
+}
 
 }  // namespace pelmora

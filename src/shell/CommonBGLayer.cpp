@@ -11,9 +11,13 @@ constexpr int kColumns = 24;
 constexpr int kRows = 32;
 constexpr int kStep = 32;  // points along the drift between one column or row of cells and the next
 
-int screenWidth() { return static_cast<int>(screenSize().width); }
+int screenWidth() {
+    return static_cast<int>(screenSize().width);
+}
 
-Vec2 point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec2 point(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace
 

@@ -42,7 +42,8 @@ void CorpGameOverLayer::addBestRow(int best) {
     const auto row = circle_->add(make<Node>(), {.at = circle_->size().at(0.5f, 0.33f), .anchor = kMiddle});
     row->setSize({0.63f * caption->width(), caption->height()});
     row->add(caption, {.at = row->size().at(0, 0.5f)});
-    row->add(make<ScoreLabel>(BallType::Blue, best), {.at = row->size().at(1, 0.5f), .anchor = kMiddleLeft, .scale = 0.35f});
+    row->add(make<ScoreLabel>(BallType::Blue, best),
+             {.at = row->size().at(1, 0.5f), .anchor = kMiddleLeft, .scale = 0.35f});
 }
 
 void CorpGameOverLayer::update(float seconds) {

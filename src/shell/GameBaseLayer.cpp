@@ -22,7 +22,9 @@ constexpr float kResultMusicVolume = 0.2f;
 std::function<Ref<Layer>()> makeMenu;
 
 /// Also on the way out of a game, since the next screen may have no music of its own to start at full volume.
-void restoreMusicVolume() { SoundManager::getInstance().setBGVolume(SoundManager::kMusicVolume); }
+void restoreMusicVolume() {
+    SoundManager::getInstance().setBGVolume(SoundManager::kMusicVolume);
+}
 
 void showLoadingScreen() {
     restoreMusicVolume();
@@ -31,7 +33,9 @@ void showLoadingScreen() {
 
 }  // namespace
 
-void GameBaseLayer::setMenuFactory(std::function<Ref<Layer>()> factory) { makeMenu = std::move(factory); }
+void GameBaseLayer::setMenuFactory(std::function<Ref<Layer>()> factory) {
+    makeMenu = std::move(factory);
+}
 
 GameBaseLayer::GameBaseLayer(FallType fallType) : fallType_(fallType) {
     const auto on = [this](const char* signal, void (GameBaseLayer::*handler)()) {
@@ -100,7 +104,9 @@ void GameBaseLayer::showCorpGameOverLayer(int score, SceneType /*game*/) {
     if (!result_) result_ = add(make<CorpGameOverLayer>(score), {.z = kResultZ});
 }
 
-void GameBaseLayer::removeGameOverLayer() { discard(result_); }
+void GameBaseLayer::removeGameOverLayer() {
+    discard(result_);
+}
 
 void GameBaseLayer::resetGame() {
     deleteLastGame();
@@ -142,6 +148,8 @@ void GameBaseLayer::onNextRandomGame() {
     showLoadingScreen();
 }
 
-void GameBaseLayer::onPlayGameAgain() { showLoadingScreen(); }
+void GameBaseLayer::onPlayGameAgain() {
+    showLoadingScreen();
+}
 
 }  // namespace pelmora

@@ -34,7 +34,9 @@ void PauseLayer::initResumeButton() {
     showVeil(false);
 }
 
-void PauseLayer::fadeInPauseButton() { pauseMenu_->run(fadeIn(0.5f)); }
+void PauseLayer::fadeInPauseButton() {
+    pauseMenu_->run(fadeIn(0.5f));
+}
 
 void PauseLayer::doResume() {
     showVeil(false);

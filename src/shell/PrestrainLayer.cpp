@@ -33,7 +33,8 @@ PrestrainLayer::PrestrainLayer(SceneType scene) {
 
 void PrestrainLayer::showLoad(float tutorialHeight) {
     for (const BallType side : kSides) {
-        const Placement edge{.at = seenBy(side, screenCentre() - Vec2{0, 0.505f * tutorialHeight}), .rotation = facing(side)};
+        const Placement edge{.at = seenBy(side, screenCentre() - Vec2{0, 0.505f * tutorialHeight}),
+                             .rotation = facing(side)};
         edges_[side].frame = add(sprite("Prestrain_Loading1.png"), edge);
         edges_[side].bar = add(make<ProgressBar>("Prestrain_Loading2.png", 0), edge);
     }
@@ -52,13 +53,18 @@ void PrestrainLayer::showReadyButton() {
     const BallType first = randomBit() ? BallType::Blue : BallType::Red;
     for (const BallType side : kSides) {
         const auto state = [side](int ready) {
-            const Picture picture = fmt::format("Prestrain_ReadyButton_{}_{}_{}.png", numberOf(side), ready, languageSuffix());
+            const Picture picture =
+                fmt::format("Prestrain_ReadyButton_{}_{}_{}.png", numberOf(side), ready, languageSuffix());
             return Looks{picture};
         };
         // A menu follows one finger, so each player needs their own.
-        const auto toggle = add(make<Menu>())->add(
-            make<MenuToggle>(std::vector{state(0), state(1)}, [this, side] { toggleReady(side); }),
-            {.at = edges_[side].frame->position(), .rotation = facing(side), .scale = 0, .tag = 20 + indexOf(side)});
+        const auto toggle =
+            add(make<Menu>())
+                ->add(make<MenuToggle>(std::vector{state(0), state(1)}, [this, side] { toggleReady(side); }),
+                      {.at = edges_[side].frame->position(),
+                       .rotation = facing(side),
+                       .scale = 0,
+                       .tag = 20 + indexOf(side)});
         toggle->setEnabled(false);
         moveItem(*toggle, side == first ? 0.1f : 0.2f);
     }
@@ -73,7 +79,8 @@ void PrestrainLayer::hideLoadingBar() {
 }
 
 void PrestrainLayer::moveItem(MenuToggle& toggle, float wait) {
-    toggle.run(sequence(delay(wait), popIn(0.2f, [] { playEffect("fx4.mp3"); }), [&toggle] { toggle.setEnabled(true); }));
+    toggle.run(
+        sequence(delay(wait), popIn(0.2f, [] { playEffect("fx4.mp3"); }), [&toggle] { toggle.setEnabled(true); }));
 }
 
 void PrestrainLayer::toggleReady(BallType side) {

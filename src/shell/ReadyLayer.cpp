@@ -23,7 +23,8 @@ void ReadyLayer::countdownAction(BallType side) {
     constexpr float kSecondsEach = 0.6f;
     const Picture picture = fmt::format("UI_ReadyNumber_{}_{}.png", indexOf(side), number_);
     if (!picture) return;
-    const auto digit = add(sprite(picture), {.at = fromReference(384, isRed(side) ? 198 : 824), .rotation = facing(side)});
+    const auto digit =
+        add(sprite(picture), {.at = fromReference(384, isRed(side) ? 198 : 824), .rotation = facing(side)});
     const Action fading = together(scaleTo(kSecondsEach, 1.6f), fadeOut(kSecondsEach));
     digit->run(isRed(side) ? fading : sequence(fading, [this] { finishedAction(); }));
 }

@@ -28,7 +28,8 @@ void ResultView::showResumeButton() {
     const GameData& data = GameData::getInstance();
     resumeShown_ = data.getCurrentRoundCount() < data.getChooseRound();
     if (!resumeShown_) return;
-    run(sequence(delay(0.6f), [this] { createButton(resumePicture_, 0.6f * screenSize().width, GameOverButton::Resume); }));
+    run(sequence(delay(0.6f),
+                 [this] { createButton(resumePicture_, 0.6f * screenSize().width, GameOverButton::Resume); }));
 }
 
 void ResultView::showMainButton() {
@@ -37,8 +38,9 @@ void ResultView::showMainButton() {
 }
 
 void ResultView::createButton(std::string_view name, float x, GameOverButton kind) {
-    const auto button = add(make<Button>(buttonLooks(name)),
-                            {.at = Vec2{x, fromReference(0, 118.5f).y}, .scale = 0.00001f, .tag = static_cast<int>(kind)});
+    const auto button =
+        add(make<Button>(buttonLooks(name)),
+            {.at = Vec2{x, fromReference(0, 118.5f).y}, .scale = 0.00001f, .tag = static_cast<int>(kind)});
     button->onClick([this, kind] {
         playButtonEffect();
         post(signalOf(kind));

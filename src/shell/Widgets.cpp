@@ -17,9 +17,13 @@ ScoreLabel::ScoreLabel(BallType side, int score, int digits) : Label(scoreDigits
     setScore(score);
 }
 
-void ScoreLabel::setScore(int score) { setText(fmt::format("{:0{}}", score, digits_)); }
+void ScoreLabel::setScore(int score) {
+    setText(fmt::format("{:0{}}", score, digits_));
+}
 
-Looks buttonLooks(std::string_view name) { return {fmt::format("{}_0.png", name), fmt::format("{}_1.png", name)}; }
+Looks buttonLooks(std::string_view name) {
+    return {fmt::format("{}_0.png", name), fmt::format("{}_1.png", name)};
+}
 
 Action popIn(float seconds, Action atPeak) {
     return sequence(scaleTo(seconds, 1.2f), std::move(atPeak), scaleTo(0.1f, 0.8f), scaleTo(0.1f, 1.1f),

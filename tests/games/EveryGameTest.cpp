@@ -16,7 +16,9 @@ auto gamesThatAre(bool cooperative) {
     return ValuesIn(games);
 }
 
-std::string gameName(const TestParamInfo<SceneType>& info) { return GameData::getSceneName(info.param); }
+std::string gameName(const TestParamInfo<SceneType>& info) {
+    return GameData::getSceneName(info.param);
+}
 
 class AnyGame : public GameTest, public WithParamInterface<SceneType> {};
 

@@ -5,7 +5,9 @@
 namespace pelmora {
 namespace {
 
-int framesIn(double seconds) { return static_cast<int>(std::lround(60 * seconds)); }
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(60 * seconds));
+}
 
 TouchId idleFinger() {
     TouchId finger = 1000;
@@ -19,7 +21,9 @@ void Hands::frames(int count) {
     for (int i = 0; i < count; ++i) frame();
 }
 
-void Hands::wait(double seconds) { frames(framesIn(seconds)); }
+void Hands::wait(double seconds) {
+    frames(framesIn(seconds));
+}
 
 bool Hands::waitUntil(const std::function<bool()>& condition, double seconds) {
     for (int left = framesIn(seconds); !condition(); --left) {

@@ -25,11 +25,14 @@ void leaveMatch() {
 
 }  // namespace
 
-std::string bakedResources() { return BAKED_RESOURCES; }
+std::string bakedResources() {
+    return BAKED_RESOURCES;
+}
 
 Harness::Harness(const HarnessOptions& options, std::unique_ptr<Application> application) {
     static bool launched = false;
-    if (std::exchange(launched, true)) throw std::logic_error("the game launches once a process: run tests through ctest");
+    if (std::exchange(launched, true))
+        throw std::logic_error("the game launches once a process: run tests through ctest");
 
     const auto note = [this](std::string_view kind, std::string_view subject) {
         events.push_back(fmt::format("{} {}", kind, subject));
@@ -46,17 +49,18 @@ Harness::Harness(const HarnessOptions& options, std::unique_ptr<Application> app
     });
     host.playsAds = options.ads;
     host.onCall = [note](std::string_view method) { note("host", method); };
-    platform() = {.language = options.language,
-                  .java = &host,
-                  .openInBrowser = [note](const std::string& url) { note("web", url); }};
+    platform() = {.language = options.language, .java = &host, .openInBrowser = [note](const std::string& url) {
+                      note("web", url);
+                  }};
     buildSettings().adServer = options.adServer;
     seedChance(options.seed);
 
-    runtime_.emplace(application ? std::move(application) : std::make_unique<GameApplication>(),
-                     Runtime::Options{.resourceFolder = options.resources,
-                                      .writableFolder = options.data.empty() ? data_.emplace().path().string() : options.data,
-                                      .window = {.size = options.frame, .offscreen = true},
-                                      .sound = false});
+    runtime_.emplace(
+        application ? std::move(application) : std::make_unique<GameApplication>(),
+        Runtime::Options{.resourceFolder = options.resources,
+                         .writableFolder = options.data.empty() ? data_.emplace().path().string() : options.data,
+                         .window = {.size = options.frame, .offscreen = true},
+                         .sound = false});
 }
 
 Harness::~Harness() {
@@ -70,17 +74,29 @@ void Harness::frame() {
     stepper ? stepper() : director().step();
 }
 
-void Harness::down(TouchId finger, Vec2 point) { input().press({{{finger, point}}}); }
+void Harness::down(TouchId finger, Vec2 point) {
+    input().press({{{finger, point}}});
+}
 
-void Harness::move(TouchId finger, Vec2 point) { input().move({{{finger, point}}}); }
+void Harness::move(TouchId finger, Vec2 point) {
+    input().move({{{finger, point}}});
+}
 
-void Harness::up(TouchId finger) { input().lift(finger); }
+void Harness::up(TouchId finger) {
+    input().lift(finger);
+}
 
-void Harness::cancel(TouchId finger) { input().cancel(finger); }
+void Harness::cancel(TouchId finger) {
+    input().cancel(finger);
+}
 
-void Harness::back() { input().releaseKey(Key::Back); }
+void Harness::back() {
+    input().releaseKey(Key::Back);
+}
 
-void Harness::background() { runtime_->enterBackground(); }
+void Harness::background() {
+    runtime_->enterBackground();
+}
 
 void Harness::foreground() {
     runtime_->enterForeground();
@@ -111,6 +127,8 @@ Image Harness::shot() {
     return Device::readFrame(window().frameSize());
 }
 
-int Harness::count(std::string_view event) const { return static_cast<int>(std::ranges::count(events, event)); }
+int Harness::count(std::string_view event) const {
+    return static_cast<int>(std::ranges::count(events, event));
+}
 
 }  // namespace pelmora

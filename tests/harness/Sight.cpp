@@ -20,7 +20,8 @@ const std::string& className(const Node& node) {
     static std::map<std::type_index, std::string> names;
     std::string& name = names[typeid(node)];
     if (name.empty()) {
-        const std::unique_ptr<char, decltype(&free)> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), free);
+        const std::unique_ptr<char, decltype(&free)> full(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), free);
         name = full.get();
         name.erase(0, name.rfind(':') + 1);
     }
@@ -64,21 +65,26 @@ const Node* screenLayer() {
 template <class Overlay>
 bool gameHas() {
     const auto* game = dynamic_cast<const GameBaseLayer*>(screenLayer());
-    return game && std::ranges::any_of(game->children(), [](const Node* child) { return dynamic_cast<const Overlay*>(child); });
+    return game &&
+           std::ranges::any_of(game->children(), [](const Node* child) { return dynamic_cast<const Overlay*>(child); });
 }
 
 }  // namespace
 
 std::vector<Seen> sceneTree() {
     std::vector<Seen> all;
-    collect(director().runningScene(), 0, [](const Node&) { return true; }, all);
+    collect(
+        director().runningScene(), 0, [](const Node&) { return true; }, all);
     return all;
 }
 
 std::vector<Seen> see(const std::string& pattern) {
-    const auto fits = [&pattern](const std::string& name) { return !name.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) == 0; };
+    const auto fits = [&pattern](const std::string& name) {
+        return !name.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+    };
     const auto wanted = [&fits](const Node& node) {
-        return node.opacity() > 0 && (fits(className(node)) || fits(std::string(node.pictureName()))) && node.isShowing();
+        return node.opacity() > 0 && (fits(className(node)) || fits(std::string(node.pictureName()))) &&
+               node.isShowing();
     };
     std::vector<Seen> found;
     collect(director().runningScene(), 0, wanted, found);
@@ -91,14 +97,24 @@ std::vector<Seen> see(const std::string& pattern, BallType half) {
     return found;
 }
 
-std::optional<Seen> spot(const std::string& pattern) { return firstOf(see(pattern)); }
+std::optional<Seen> spot(const std::string& pattern) {
+    return firstOf(see(pattern));
+}
 
-std::optional<Seen> spot(const std::string& pattern, BallType half) { return firstOf(see(pattern, half)); }
+std::optional<Seen> spot(const std::string& pattern, BallType half) {
+    return firstOf(see(pattern, half));
+}
 
-std::string sceneName() { return screenLayer() ? screenLayer()->name() : ""; }
+std::string sceneName() {
+    return screenLayer() ? screenLayer()->name() : "";
+}
 
-bool resultIsShowing() { return gameHas<ResultLayer>(); }
+bool resultIsShowing() {
+    return gameHas<ResultLayer>();
+}
 
-bool roundIsOn() { return gameHas<PauseLayer>() && !gameHas<ReadyLayer>() && !resultIsShowing(); }
+bool roundIsOn() {
+    return gameHas<PauseLayer>() && !gameHas<ReadyLayer>() && !resultIsShowing();
+}
 
 }  // namespace pelmora

@@ -36,7 +36,9 @@ private:
 
 }  // namespace
 
-PlayerOf::PlayerOf(SceneType game, Player player) { players()[game] = player; }
+PlayerOf::PlayerOf(SceneType game, Player player) {
+    players()[game] = player;
+}
 
 std::vector<SceneType> playableGames() {
     std::vector<SceneType> games;

@@ -22,9 +22,13 @@ std::vector<Winner> winners() {
     return all;
 }
 
-void pressPause(Hands& hands) { press(hands, "UI_PauseButton_0.png"); }
+void pressPause(Hands& hands) {
+    press(hands, "UI_PauseButton_0.png");
+}
 
-void pressResume(Hands& hands) { press(hands, "UI_ResumeButton_0.png"); }
+void pressResume(Hands& hands) {
+    press(hands, "UI_ResumeButton_0.png");
+}
 
 void pressOnResult(Hands& hands, const std::string& button) {
     hands.wait(1.5);
@@ -60,7 +64,9 @@ void inEarlierLife(const std::function<void()>& life) {
     EXPECT_EQ(status, 0) << "the earlier life failed";
 }
 
-void GameTest::TearDown() { EXPECT_THAT(game.log, testing::Each(testing::Not(testing::StartsWith("missing")))); }
+void GameTest::TearDown() {
+    EXPECT_THAT(game.log, testing::Each(testing::Not(testing::StartsWith("missing"))));
+}
 
 void GameTest::startRound(SceneType scene, int rounds) {
     game.startMatch(scene, rounds);

@@ -93,7 +93,9 @@ private:
     int done_ = 0;
 };
 
-Action instantly(std::function<void(Node&)> change) { return Action(std::make_unique<Call>(std::move(change))); }
+Action instantly(std::function<void(Node&)> change) {
+    return Action(std::make_unique<Call>(std::move(change)));
+}
 
 }  // namespace
 
@@ -116,7 +118,10 @@ Action moveBy(float seconds, Vec2 offset) {
         Vec2 reached;
     };
     return tween(
-        seconds, [](Node& node) { return Path{node.position(), node.position()}; },
+        seconds,
+        [](Node& node) {
+            return Path{node.position(), node.position()};
+        },
         [offset](Node& node, Path& path, float t) {
             path.start += node.position() - path.reached;
             path.reached = path.start + offset * t;
@@ -129,7 +134,9 @@ Action scaleTo(float seconds, Vec2 scale) {
                  [scale](Node& node, Vec2 from, float t) { node.setScale(mix(from, scale, t)); });
 }
 
-Action scaleTo(float seconds, float scale) { return scaleTo(seconds, {scale, scale}); }
+Action scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, {scale, scale});
+}
 
 Action rotateTo(float seconds, float degrees) {
     return tween(
@@ -148,9 +155,13 @@ Action fadeTo(float seconds, int opacity) {
     });
 }
 
-Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
+Action fadeIn(float seconds) {
+    return fadeTo(seconds, 255);
+}
 
-Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
+Action fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
 
 Action blink(float seconds, int times) {
     return tween(seconds, std::mem_fn(&Node::isVisible), [times](Node& node, bool wasVisible, float t) {
@@ -166,14 +177,24 @@ Action toggleVisibility() {
     return instantly([](Node& node) { node.setVisible(!node.isVisible()); });
 }
 
-Action removeSelf() { return instantly(&Node::removeFromParent); }
+Action removeSelf() {
+    return instantly(&Node::removeFromParent);
+}
 
-Action sequence(std::vector<Action> actions) { return Action(std::make_unique<Sequence>(std::move(actions))); }
+Action sequence(std::vector<Action> actions) {
+    return Action(std::make_unique<Sequence>(std::move(actions)));
+}
 
-Action together(std::vector<Action> actions) { return Action(std::make_unique<Together>(std::move(actions))); }
+Action together(std::vector<Action> actions) {
+    return Action(std::make_unique<Together>(std::move(actions)));
+}
 
-Action repeat(int times, Action action) { return Action(std::make_unique<Repeat>(times, std::move(action))); }
+Action repeat(int times, Action action) {
+    return Action(std::make_unique<Repeat>(times, std::move(action)));
+}
 
-Action forever(Action action) { return Action(std::make_unique<Repeat>(std::nullopt, std::move(action))); }
+Action forever(Action action) {
+    return Action(std::make_unique<Repeat>(std::nullopt, std::move(action)));
+}
 
 }  // namespace engine

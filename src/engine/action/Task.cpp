@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Scheduler& scheduler() { return service<Scheduler>(); }
+Scheduler& scheduler() {
+    return service<Scheduler>();
+}
 
-void Scheduler::add(std::shared_ptr<Task> task) { tasks(task->kind()).push_back(std::move(task)); }
+void Scheduler::add(std::shared_ptr<Task> task) {
+    tasks(task->kind()).push_back(std::move(task));
+}
 
 void Scheduler::advance(double seconds) {
     using enum Task::Kind;

@@ -18,9 +18,13 @@ constexpr int kBufferSamples = 512;  // 12 ms, so that a tap and its sound feel 
 constexpr int kChannels = 32;
 constexpr int kEveryChannel = -1;
 
-int level(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int level(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
-SDL_RWops* streamOver(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+SDL_RWops* streamOver(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 bool exists(std::string_view file) {
     if (files().find(file).empty()) reportMissing(file);
@@ -51,7 +55,8 @@ public:
     void playEffect(std::string_view file) {
         auto effect = effects_.find(file);
         if (effect == effects_.end()) {
-            effect = effects_.emplace(file, Mix_LoadWAV_RW(streamOver(files().read(file).value_or("")), SDL_TRUE)).first;
+            effect =
+                effects_.emplace(file, Mix_LoadWAV_RW(streamOver(files().read(file).value_or("")), SDL_TRUE)).first;
             if (!effect->second) logLine("cannot play {}: {}", file, Mix_GetError());
         }
         if (!effect->second) return;
@@ -72,7 +77,9 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>, std::less<>> effects_;
 };
 
-Audio& audio() { return service<Audio>(); }
+Audio& audio() {
+    return service<Audio>();
+}
 
 Audio::Audio() = default;
 

@@ -17,9 +17,13 @@ int depth = 0;
 
 }  // namespace
 
-CallbackScope::CallbackScope() { ++depth; }
+CallbackScope::CallbackScope() {
+    ++depth;
+}
 
-CallbackScope::~CallbackScope() { --depth; }
+CallbackScope::~CallbackScope() {
+    --depth;
+}
 
 void RefCounted::release() {
     if (depth > 0 && references_ == 1) {

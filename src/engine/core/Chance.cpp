@@ -16,7 +16,9 @@ struct Sources {
     double clock = 0;
 };
 
-Sources& sources() { return service<Sources>(); }
+Sources& sources() {
+    return service<Sources>();
+}
 
 }  // namespace
 
@@ -37,25 +39,41 @@ void seedChance(uint64_t seed) {
     sources().calendarStart = randomBits() >> 1;
 }
 
-uint32_t randomBits() { return sources().main.next(); }
+uint32_t randomBits() {
+    return sources().main.next();
+}
 
-int randomBelow(int limit) { return static_cast<int>(randomBits() % static_cast<uint32_t>(limit)); }
+int randomBelow(int limit) {
+    return static_cast<int>(randomBits() % static_cast<uint32_t>(limit));
+}
 
-bool randomBit() { return (randomBits() & 1) != 0; }
+bool randomBit() {
+    return (randomBits() & 1) != 0;
+}
 
-void seedDeal(uint32_t seed) { sources().deal = RandomGenerator(seed); }
+void seedDeal(uint32_t seed) {
+    sources().deal = RandomGenerator(seed);
+}
 
-int dealNumber() { return static_cast<int>(sources().deal.next() >> 1); }
+int dealNumber() {
+    return static_cast<int>(sources().deal.next() >> 1);
+}
 
-double dealFraction() { return dealNumber() * 0x1p-31; }
+double dealFraction() {
+    return dealNumber() * 0x1p-31;
+}
 
 uint32_t calendarTime() {
     const auto& start = sources().calendarStart;
     return start ? *start + static_cast<uint32_t>(clockSeconds()) : static_cast<uint32_t>(std::time(nullptr));
 }
 
-double clockSeconds() { return sources().clock; }
+double clockSeconds() {
+    return sources().clock;
+}
 
-void advanceClock(double seconds) { sources().clock += seconds; }
+void advanceClock(double seconds) {
+    sources().clock += seconds;
+}
 
 }  // namespace engine

@@ -8,8 +8,12 @@ namespace engine {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr float toRadians(float degrees) { return degrees * (kPi / 180); }
-constexpr float toDegrees(float radians) { return radians * (180 / kPi); }
+constexpr float toRadians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float toDegrees(float radians) {
+    return radians * (180 / kPi);
+}
 
 /// A point or an offset, in points: origin bottom-left, y up.
 struct Vec2 {
@@ -29,10 +33,14 @@ struct Vec2 {
     constexpr Vec2& operator*=(float factor) { return *this = *this * factor; }
 };
 
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+inline float distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
 
 /// The unit vector that lies so many radians anticlockwise from +x.
-inline Vec2 direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
+inline Vec2 direction(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
 
 /// Exactly `to` when t is 1.
 template <class T>

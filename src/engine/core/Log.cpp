@@ -11,7 +11,9 @@ void logText(std::string_view line) {
     record(Happening::Logged, line);
 }
 
-void setJournal(Journal journal) { service<Journal>() = std::move(journal); }
+void setJournal(Journal journal) {
+    service<Journal>() = std::move(journal);
+}
 
 void record(Happening happening, std::string_view subject) {
     if (const Journal& journal = service<Journal>()) journal(happening, subject);

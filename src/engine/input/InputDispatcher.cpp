@@ -8,7 +8,9 @@
 
 namespace engine {
 
-InputDispatcher& input() { return service<InputDispatcher>(); }
+InputDispatcher& input() {
+    return service<InputDispatcher>();
+}
 
 void InputDispatcher::press(std::span<const Finger> fingers) {
     for (const Finger& finger : fingers) cancel(finger.id);  // its lifting was never reported
@@ -29,9 +31,13 @@ void InputDispatcher::move(std::span<const Finger> fingers) {
     tellAll(&MultiTouchHandlers::moved);
 }
 
-void InputDispatcher::lift(TouchId id) { release(id, &TouchHandlers::ended); }
+void InputDispatcher::lift(TouchId id) {
+    release(id, &TouchHandlers::ended);
+}
 
-void InputDispatcher::cancel(TouchId id) { release(id, &TouchHandlers::cancelled); }
+void InputDispatcher::cancel(TouchId id) {
+    release(id, &TouchHandlers::cancelled);
+}
 
 void InputDispatcher::cancelAll() {
     while (!contacts_.empty()) cancel(contacts_.front().touch.id);

@@ -127,7 +127,9 @@ bool isWebAddress(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
-Http& http() { return service<Http>(); }
+Http& http() {
+    return service<Http>();
+}
 
 Http::Http() = default;
 
@@ -145,8 +147,12 @@ void Http::deliver() {
     if (worker_) worker_->deliver();
 }
 
-bool Http::isIdle() const { return !worker_ || worker_->isIdle(); }
+bool Http::isIdle() const {
+    return !worker_ || worker_->isIdle();
+}
 
-void Http::close() { worker_.reset(); }
+void Http::close() {
+    worker_.reset();
+}
 
 }  // namespace engine

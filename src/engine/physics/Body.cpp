@@ -42,9 +42,13 @@ Body::~Body() {
     record_->world->destroy(get());
 }
 
-b2Body* Body::get() const { return record_ ? record_->body : nullptr; }
+b2Body* Body::get() const {
+    return record_ ? record_->body : nullptr;
+}
 
-b2Vec2 Body::toMetres(Vec2 points) const { return record_->world->toMetres(points); }
+b2Vec2 Body::toMetres(Vec2 points) const {
+    return record_->world->toMetres(points);
+}
 
 void Body::addCircle(float radius, const Material& material, Vec2 centre) {
     b2CircleShape circle;
@@ -85,9 +89,13 @@ void Body::addFixture(const b2Shape& shape, const Material& material) {
     }
 }
 
-Vec2 Body::position() const { return record_->world->toPoints(get()->GetPosition()); }
+Vec2 Body::position() const {
+    return record_->world->toPoints(get()->GetPosition());
+}
 
-void Body::teleport(Vec2 position, float angle) { get()->SetTransform(toMetres(position), angle); }
+void Body::teleport(Vec2 position, float angle) {
+    get()->SetTransform(toMetres(position), angle);
+}
 
 void Body::carry(Node& node) const {
     node.setPosition(position());

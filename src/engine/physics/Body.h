@@ -100,7 +100,9 @@ private:
     std::unique_ptr<Record> record_;
 };
 
-inline const UserData& userData(const b2Fixture* fixture) { return Body::dataOf(*fixture->GetBody()); }
+inline const UserData& userData(const b2Fixture* fixture) {
+    return Body::dataOf(*fixture->GetBody());
+}
 
 /// The largest normal impulse over a contact's points; 0 when it has none.
 float hardestImpulse(const b2ContactImpulse& impulse);

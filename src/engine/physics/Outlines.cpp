@@ -39,7 +39,8 @@ private:
 
 }  // namespace
 
-void World::drawOutlines(Renderer& renderer, const Transform& transform, Color color, float opacity, float width) const {
+void World::drawOutlines(Renderer& renderer, const Transform& transform, Color color, float opacity,
+                         float width) const {
     const auto line = [&](b2Vec2 from, b2Vec2 to) {
         renderer.line(transform, state_->toPoints(from), state_->toPoints(to), width, Tint::of(color, opacity));
     };

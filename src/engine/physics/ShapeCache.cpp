@@ -21,7 +21,9 @@ ShapeCache::ShapeCache(std::string_view file) : list_(readPackagedList(file)) {}
 
 void ShapeCache::addFixtures(Body& body, std::string_view shape) const {
     const float ratio = list_.at("metadata").at("ptm_ratio").asFloat();
-    const auto metres = [ratio](const Value& point) { return b2Vec2(point.asPoint().x / ratio, point.asPoint().y / ratio); };
+    const auto metres = [ratio](const Value& point) {
+        return b2Vec2(point.asPoint().x / ratio, point.asPoint().y / ratio);
+    };
 
     for (const Value& fixture : list_.at("bodies").at(shape).at("fixtures").asArray()) {
         if (fixture.at("fixture_type").asString() == "CIRCLE") {
@@ -41,6 +43,8 @@ void ShapeCache::addFixtures(Body& body, std::string_view shape) const {
     }
 }
 
-Vec2 ShapeCache::anchor(std::string_view shape) const { return list_.at("bodies").at(shape).at("anchorpoint").asPoint(); }
+Vec2 ShapeCache::anchor(std::string_view shape) const {
+    return list_.at("bodies").at(shape).at("anchorpoint").asPoint();
+}
 
 }  // namespace engine

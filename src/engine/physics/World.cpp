@@ -20,7 +20,9 @@ struct Joint::Record {
     b2Joint* joint;
 };
 
-void WorldState::destroy(b2Body* body) { box2d.IsLocked() ? doomedBodies_.push_back(body) : box2d.DestroyBody(body); }
+void WorldState::destroy(b2Body* body) {
+    box2d.IsLocked() ? doomedBodies_.push_back(body) : box2d.DestroyBody(body);
+}
 
 void WorldState::destroy(b2Joint* joint) {
     box2d.IsLocked() ? doomedJoints_.push_back(joint) : box2d.DestroyJoint(joint);
@@ -55,7 +57,9 @@ Joint::~Joint() {
     record_->world->destroy(record_->joint);
 }
 
-Joint::operator bool() const { return record_ && record_->joint; }
+Joint::operator bool() const {
+    return record_ && record_->joint;
+}
 
 void Joint::setTarget(Vec2 target) {
     if (*this) static_cast<b2MouseJoint*>(record_->joint)->SetTarget(record_->world->toMetres(target));
@@ -73,7 +77,8 @@ void World::addSpring(const Body& a, const Body& b, const Spring& spring) const 
     definition.Initialize(a.get(), b.get(), a->GetPosition(), b->GetPosition());  // rigid: both limits at the length
     definition.collideConnected = spring.collideConnected;
     if (spring.hertz > 0) {
-        b2LinearStiffness(definition.stiffness, definition.damping, spring.hertz, spring.dampingRatio, a.get(), b.get());
+        b2LinearStiffness(definition.stiffness, definition.damping, spring.hertz, spring.dampingRatio, a.get(),
+                          b.get());
         definition.minLength = 0;
         definition.maxLength = FLT_MAX;
     }
@@ -87,7 +92,9 @@ void World::addSlider(const Body& a, const Body& b, b2Vec2 axis, bool collideCon
     addJoint(definition);
 }
 
-void World::addJoint(const b2JointDef& definition) const { state_->box2d.CreateJoint(&definition); }
+void World::addJoint(const b2JointDef& definition) const {
+    state_->box2d.CreateJoint(&definition);
+}
 
 Joint World::drag(const Body& anchor, const Body& body, Vec2 target, float maxForce, bool collideConnected) const {
     b2MouseJointDef definition;
@@ -96,7 +103,8 @@ Joint World::drag(const Body& anchor, const Body& body, Vec2 target, float maxFo
     definition.target = state_->toMetres(target);
     definition.maxForce = maxForce;
     definition.collideConnected = collideConnected;
-    b2LinearStiffness(definition.stiffness, definition.damping, kDragHertz, kDragDampingRatio, anchor.get(), body.get());
+    b2LinearStiffness(definition.stiffness, definition.damping, kDragHertz, kDragDampingRatio, anchor.get(),
+                      body.get());
     body->SetAwake(true);
     return {state_, state_->box2d.CreateJoint(&definition)};
 }
@@ -119,6 +127,8 @@ void World::carryNodes() const {
     }
 }
 
-std::chrono::nanoseconds World::timeStepping() { return stepping; }
+std::chrono::nanoseconds World::timeStepping() {
+    return stepping;
+}
 
 }  // namespace engine

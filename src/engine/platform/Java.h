@@ -23,7 +23,8 @@ public:
     virtual bool hasStaticMethod(const JavaMethod& method) = 0;
     virtual bool hasMethod(const JavaMethod& method) = 0;
     /// Calls `method` on the object that the static `accessor` returns. Gives nothing when any of that fails.
-    virtual JavaValue call(const JavaMethod& accessor, const JavaMethod& method, std::span<const JavaValue> arguments) = 0;
+    virtual JavaValue call(const JavaMethod& accessor, const JavaMethod& method,
+                           std::span<const JavaValue> arguments) = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-Platform& platform() { return service<Platform>(); }
+Platform& platform() {
+    return service<Platform>();
+}
 
 Language Platform::localeLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -31,7 +33,8 @@ void Platform::startBrowser(const std::string& url) {
     std::string address = url;
     const std::array<char*, 3> arguments{opener.data(), address.data(), nullptr};
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ); error != 0) {
+    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ);
+        error != 0) {
         logLine("cannot start {}: {}", opener, std::strerror(error));
         return;
     }

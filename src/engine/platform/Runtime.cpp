@@ -31,7 +31,9 @@ Runtime::Runtime(std::unique_ptr<Application> application, const Options& option
     }
 }
 
-Runtime::~Runtime() { shutDown(); }
+Runtime::~Runtime() {
+    shutDown();
+}
 
 void Runtime::shutDown() {
     http().close();
@@ -62,6 +64,8 @@ void Runtime::buildFrame() {
     director().draw(renderer_);
 }
 
-void Runtime::submitFrame() { device().drawToFrame(renderer_, {window().frameSize(), screenSize()}); }
+void Runtime::submitFrame() {
+    device().drawToFrame(renderer_, {window().frameSize(), screenSize()});
+}
 
 }  // namespace engine

@@ -37,7 +37,9 @@ void request(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
 }
 
-Size sizeOf(int width, int height) { return {static_cast<float>(width), static_cast<float>(height)}; }
+Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
 
 Size fitDisplay(Size wanted) {
     constexpr float kShare = 0.9f;  // the rest is for the title bar
@@ -49,7 +51,9 @@ Size fitDisplay(Size wanted) {
 
 }  // namespace
 
-Window& window() { return service<Window>(); }
+Window& window() {
+    return service<Window>();
+}
 
 void Window::open(const Options& options, const ContextAttributes& attributes) {
     startVideo(options.offscreen);
@@ -96,6 +100,8 @@ Size Window::windowSize() const {
     return sizeOf(width, height);
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine

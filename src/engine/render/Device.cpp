@@ -73,7 +73,9 @@ GLenum toGl(Blend::Factor factor) {
     return kFactors[static_cast<size_t>(factor)];
 }
 
-void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void enable(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 template <class Setter>
 void setBox(Setter setter, const Rect& box) {
@@ -149,7 +151,9 @@ void Shader::setUniform(const std::string& name, std::array<float, 3> value) {
     uniforms_.emplace_back(location, value);
 }
 
-Device& device() { return service<Device>(); }
+Device& device() {
+    return service<Device>();
+}
 
 void Device::drawToFrame(const Renderer& renderer, const Viewport& viewport) {
     clearTo(Tint::of(kBlack));
@@ -183,7 +187,9 @@ unsigned Device::program(std::string_view vertexFile, std::string_view fragmentF
     return entry->second;
 }
 
-void Device::close() { *this = {}; }
+void Device::close() {
+    *this = {};
+}
 
 void Device::prepare() {
     if (white_) return;

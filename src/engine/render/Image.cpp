@@ -13,7 +13,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 void premultiply(std::vector<Tint>& pixels) {
     for (Tint& pixel : pixels) {
         if (pixel.a == 255) continue;
-        const auto scaled = [alpha = pixel.a](uint8_t value) { return static_cast<uint8_t>((value * alpha + 127) / 255); };
+        const auto scaled = [alpha = pixel.a](uint8_t value) {
+            return static_cast<uint8_t>((value * alpha + 127) / 255);
+        };
         pixel = pixel.a == 0 ? Tint{} : Tint{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }

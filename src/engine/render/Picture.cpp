@@ -17,7 +17,9 @@ struct Sheet {
 };
 
 /// The sheet added last is at the front.
-std::vector<Sheet>& sheets() { return service<std::vector<Sheet>>(); }
+std::vector<Sheet>& sheets() {
+    return service<std::vector<Sheet>>();
+}
 
 /// The list has "texture" and "frames": by name, [x, y, width, height, pixels to the point].
 Sheet readSheet(std::string_view file) {

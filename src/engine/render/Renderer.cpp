@@ -17,7 +17,8 @@ void Renderer::quad(const Paint& paint, const Transform& transform, const Rect& 
 
 void Renderer::fan(const Paint& paint, const Transform& transform, std::span<const Vertex> vertices) {
     indexFan(paint, vertices.size());
-    for (const auto& [position, coordinates, tint] : vertices) vertices_.push_back({transform(position), coordinates, tint});
+    for (const auto& [position, coordinates, tint] : vertices)
+        vertices_.push_back({transform(position), coordinates, tint});
 }
 
 void Renderer::line(const Transform& transform, Vec2 from, Vec2 to, float width, Tint tint) {
@@ -27,7 +28,9 @@ void Renderer::line(const Transform& transform, Vec2 from, Vec2 to, float width,
     quad({}, transform * Transform{along, aside, from}, {{0, -0.5f}, {1, 1}}, {}, tint);
 }
 
-void Renderer::scissor(const Rect& box) { change().scissor = state_.scissor ? state_.scissor->overlap(box) : box; }
+void Renderer::scissor(const Rect& box) {
+    change().scissor = state_.scissor ? state_.scissor->overlap(box) : box;
+}
 
 void Renderer::beginStencil(bool inverted, std::optional<float> alphaThreshold) {
     State& state = change();
@@ -58,7 +61,8 @@ Renderer::State& Renderer::change() {
 }
 
 void Renderer::startBatch(const Paint& paint) {
-    batches_.push_back({.paint = paint, .state = state_, .firstVertex = vertices_.size(), .firstIndex = indices_.size()});
+    batches_.push_back(
+        {.paint = paint, .state = state_, .firstVertex = vertices_.size(), .firstIndex = indices_.size()});
 }
 
 void Renderer::indexFan(const Paint& paint, size_t vertexCount) {

@@ -36,6 +36,8 @@ Texture::~Texture() {
     total.bytes -= bytes_;
 }
 
-Texture::Usage Texture::usage() { return total; }
+Texture::Usage Texture::usage() {
+    return total;
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ struct TextureCache::Pending : Subscriber {
     std::function<void()> done;
 };
 
-TextureCache& textures() { return service<TextureCache>(); }
+TextureCache& textures() {
+    return service<TextureCache>();
+}
 
 Ref<Texture> TextureCache::load(std::string_view file, bool mipmaps) {
     if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
@@ -39,7 +41,8 @@ TextureLoad TextureCache::loadAsync(std::string_view file, std::function<void()>
 }
 
 void TextureCache::deliver() {
-    while (!pending_.empty() && pending_.front()->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    while (!pending_.empty() &&
+           pending_.front()->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         const auto load = std::move(pending_.front());
         pending_.erase(pending_.begin());
         const Image image = load->image.get();

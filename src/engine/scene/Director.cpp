@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Director& director() { return service<Director>(); }
+Director& director() {
+    return service<Director>();
+}
 
 void Director::show(Ref<Scene> scene, float fadeSeconds) {
     next_ = std::move(scene);

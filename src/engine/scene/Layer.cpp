@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Size screenSize() { return director().designSize(); }
+Size screenSize() {
+    return director().designSize();
+}
 
 Layer::Layer(Size size) {
     placeByCorner();

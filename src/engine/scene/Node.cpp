@@ -44,7 +44,9 @@ private:
     bool repeats_;
 };
 
-bool isAction(const std::shared_ptr<Task>& task) { return task->kind() == Task::Kind::Action; }
+bool isAction(const std::shared_ptr<Task>& task) {
+    return task->kind() == Task::Kind::Action;
+}
 
 /// The sine and cosine of a right angle, in floats, are a hair off; that would blur every picture meant for blue.
 Vec2 xAxisAfter(float degreesClockwise) {
@@ -66,7 +68,9 @@ void Node::setRotation(float degrees) {
     xAxis_ = xAxisAfter(degrees);
 }
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+void Node::setOpacity(int opacity) {
+    opacity_ = std::clamp(opacity, 0, 255);
+}
 
 Transform Node::toParent() const {
     Transform transform{xAxis_ * scale_.x, Vec2{-xAxis_.y, xAxis_.x} * scale_.y, {}};
@@ -75,7 +79,9 @@ Transform Node::toParent() const {
     return transform;
 }
 
-Transform Node::toScreen() const { return parent_ ? parent_->toScreen() * toParent() : toParent(); }
+Transform Node::toScreen() const {
+    return parent_ ? parent_->toScreen() * toParent() : toParent();
+}
 
 void Node::adopt(Ref<Node> child, const Placement& placement) {
     assert(child && !child->parent_);
@@ -136,7 +142,9 @@ void Node::addTask(std::shared_ptr<Task> task) {
     scheduler().add(std::move(task));
 }
 
-void Node::run(Action action) { addTask(std::make_shared<RunningAction>(*this, std::move(action))); }
+void Node::run(Action action) {
+    addTask(std::make_shared<RunningAction>(*this, std::move(action)));
+}
 
 void Node::stopActions() {
     for (const auto& task : tasks_) {

@@ -79,11 +79,17 @@ ParticleSystem::ParticleSystem(std::string_view file) : recipe_(recipeFor(file))
     scheduleUpdate();
 }
 
-void ParticleSystem::preload(std::string_view file) { recipeFor(file); }
+void ParticleSystem::preload(std::string_view file) {
+    recipeFor(file);
+}
 
-void ParticleSystem::forgetAll() { service<Recipes>().clear(); }
+void ParticleSystem::forgetAll() {
+    service<Recipes>().clear();
+}
 
-std::string_view ParticleSystem::pictureName() const { return recipe_->picture.name(); }
+std::string_view ParticleSystem::pictureName() const {
+    return recipe_->picture.name();
+}
 
 void ParticleSystem::emit() {
     const Recipe& recipe = *recipe_;

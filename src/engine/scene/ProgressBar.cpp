@@ -5,9 +5,13 @@
 
 namespace engine {
 
-ProgressBar::ProgressBar(Picture picture, float percent) : Sprite(std::move(picture)) { setPercent(percent); }
+ProgressBar::ProgressBar(Picture picture, float percent) : Sprite(std::move(picture)) {
+    setPercent(percent);
+}
 
-void ProgressBar::setPercent(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+void ProgressBar::setPercent(float percent) {
+    percent_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 void ProgressBar::draw(Renderer& renderer, const Pose& pose) const {
     if (!picture()) return;

@@ -15,7 +15,9 @@ void Sprite::setPicture(const Picture& picture) {
     setSize(picture.size());
 }
 
-void Sprite::draw(Renderer& renderer, const Pose& pose) const { draw(renderer, pose, picture_, {{}, size()}); }
+void Sprite::draw(Renderer& renderer, const Pose& pose) const {
+    draw(renderer, pose, picture_, {{}, size()});
+}
 
 void Sprite::draw(Renderer& renderer, const Pose& pose, const Picture& picture, const Rect& box) const {
     if (!picture || pose.opacity <= 0) return;

@@ -31,7 +31,9 @@ private:
     bool flipped_ = false;
 };
 
-inline Ref<Sprite> sprite(Picture picture) { return make<Sprite>(std::move(picture)); }
+inline Ref<Sprite> sprite(Picture picture) {
+    return make<Sprite>(std::move(picture));
+}
 
 /// For a sprite: shows each picture in turn, once, and leaves the last one on.
 Action animate(std::vector<Picture> pictures, float secondsEach);

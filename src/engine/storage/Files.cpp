@@ -29,14 +29,17 @@ bool writeAndSync(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-Files& files() { return service<Files>(); }
+Files& files() {
+    return service<Files>();
+}
 
 std::optional<std::string> readFile(const std::string& path, size_t limit) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error || size > limit) return std::nullopt;
     std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
     return bytes;
 }
 

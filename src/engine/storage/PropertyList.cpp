@@ -102,9 +102,13 @@ struct ToNode {
 
 }  // namespace
 
-Value readPackagedList(std::string_view name) { return parse(files().read(name), name); }
+Value readPackagedList(std::string_view name) {
+    return parse(files().read(name), name);
+}
 
-Value readSavedList(std::string_view name) { return parse(files().readSaved(name, kLargestSavedList), name); }
+Value readSavedList(std::string_view name) {
+    return parse(files().readSaved(name, kLargestSavedList), name);
+}
 
 bool saveList(std::string_view name, const Value& list) {
     const Tree root(std::visit(ToNode{}, list.content()), plist_free);

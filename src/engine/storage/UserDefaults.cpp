@@ -5,7 +5,9 @@
 
 namespace engine {
 
-UserDefaults& userDefaults() { return service<UserDefaults>(); }
+UserDefaults& userDefaults() {
+    return service<UserDefaults>();
+}
 
 void UserDefaults::load() {
     values_ = readSavedList(kFile).asDictionary();

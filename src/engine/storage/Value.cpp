@@ -12,9 +12,13 @@ const T& Value::orEmpty() const {
     return is<T>() ? std::get<T>(content_) : empty;
 }
 
-bool Value::asBool(bool fallback) const { return is<bool>() ? std::get<bool>(content_) : fallback; }
+bool Value::asBool(bool fallback) const {
+    return is<bool>() ? std::get<bool>(content_) : fallback;
+}
 
-int Value::asInt(int fallback) const { return is<int>() ? std::get<int>(content_) : fallback; }
+int Value::asInt(int fallback) const {
+    return is<int>() ? std::get<int>(content_) : fallback;
+}
 
 float Value::asFloat(float fallback) const {
     if (is<int>()) return static_cast<float>(asInt());
@@ -26,11 +30,17 @@ Vec2 Value::asPoint() const {
     return pair.size() == 2 ? Vec2{pair[0].asFloat(), pair[1].asFloat()} : Vec2{};
 }
 
-const std::string& Value::asString() const { return orEmpty<std::string>(); }
+const std::string& Value::asString() const {
+    return orEmpty<std::string>();
+}
 
-const Value::Array& Value::asArray() const { return orEmpty<Array>(); }
+const Value::Array& Value::asArray() const {
+    return orEmpty<Array>();
+}
 
-const Value::Dictionary& Value::asDictionary() const { return orEmpty<Dictionary>(); }
+const Value::Dictionary& Value::asDictionary() const {
+    return orEmpty<Dictionary>();
+}
 
 const Value& Value::operator[](std::string_view key) const {
     static const Value nothing;
@@ -43,6 +53,8 @@ const Value& Value::at(std::string_view key) const {
     throw std::out_of_range(fmt::format("{}: key not found: {}", origin_ ? *origin_ : "property list", key));
 }
 
-bool Value::operator==(const Value& other) const { return content_ == other.content_; }
+bool Value::operator==(const Value& other) const {
+    return content_ == other.content_;
+}
 
 }  // namespace engine

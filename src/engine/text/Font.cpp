@@ -60,8 +60,8 @@ Ref<Font> characterMap(std::string_view picture, Size cell, char first) {
     const auto rows = static_cast<int>(atlas.height() / cell.height);
     for (int i = 0; i < columns * rows; ++i) {
         const auto [row, column] = std::div(i, columns);
-        font->define(static_cast<char32_t>(first + i), {cell.at(static_cast<float>(column), static_cast<float>(row)), cell},
-                     {}, cell.width);
+        font->define(static_cast<char32_t>(first + i),
+                     {cell.at(static_cast<float>(column), static_cast<float>(row)), cell}, {}, cell.width);
     }
     return font;
 }

@@ -24,7 +24,8 @@ void Label::typeset() {
 void Label::draw(Renderer& renderer, const Pose& pose) const {
     if (!setting_.picture || pose.opacity <= 0) return;
     const Tint tint = Tint::of(color(), pose.opacity);
-    for (const auto& [box, area] : setting_.glyphs) renderer.quad({setting_.picture.texture()}, pose.transform, box, area, tint);
+    for (const auto& [box, area] : setting_.glyphs)
+        renderer.quad({setting_.picture.texture()}, pose.transform, box, area, tint);
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ constexpr float kDensity = 2;  // pixels to the point, so that text is still sha
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
+const FcChar8* fcText(const std::string& text) {
+    return reinterpret_cast<const FcChar8*>(text.c_str());
+}
 
 /// The machine's fonts, and those of them that are open.
 class Typefaces {
@@ -131,8 +133,12 @@ Ref<Font> systemFont(std::string family, float size, float wrapWidth) {
     return make<SystemFont>(std::move(family), size, wrapWidth);
 }
 
-void setFallbackFamilies(std::vector<std::string> families) { service<Typefaces>().fallbacks = std::move(families); }
+void setFallbackFamilies(std::vector<std::string> families) {
+    service<Typefaces>().fallbacks = std::move(families);
+}
 
-void closeSystemFonts() { service<Typefaces>().close(); }
+void closeSystemFonts() {
+    service<Typefaces>().close();
+}
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Pressable::Pressable(Looks looks) : looks_(std::move(looks)) { showLook(); }
+Pressable::Pressable(Looks looks) : looks_(std::move(looks)) {
+    showLook();
+}
 
 void Pressable::setLooks(Looks looks) {
     looks_ = std::move(looks);

@@ -23,7 +23,8 @@ void drawGlobe(Renderer& renderer, const Transform& transform, float radius, Tin
             const Vec2 unit = direction(2 * kPi * step / kSegments);
             return Vec2{unit.x * squeeze, unit.y} * radius;
         };
-        for (float step = 0; step < kSegments; ++step) renderer.line(transform, point(step), point(step + 1.1f), kStroke, tint);
+        for (float step = 0; step < kSegments; ++step)
+            renderer.line(transform, point(step), point(step + 1.1f), kStroke, tint);
     }
     for (const float latitude : {-0.5f, 0.0f, 0.5f}) {
         const Vec2 east = direction(latitude) * radius;
@@ -39,7 +40,8 @@ WebView::WebView(Size size) {
     address_ = add(make<Label>(systemFont("sans-serif", 26, size.width - 2 * kMargin), ""),
                    {.at = Vec2{kMargin, size.height - kBarHeight / 2}, .anchor = Vec2{0, 0.5f}});
     address_->setColor(kInk);
-    listener_ = listen({.swallows = true, .began = [this](const Touch& touch) { return isShowing() && covers(touch.location); }});
+    listener_ = listen(
+        {.swallows = true, .began = [this](const Touch& touch) { return isShowing() && covers(touch.location); }});
 }
 
 void WebView::load(const std::string& url) {

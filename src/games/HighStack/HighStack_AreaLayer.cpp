@@ -19,7 +19,9 @@ constexpr std::array<Box, 3> kBottleWall{{
     {.half = {10, 12}, .centre = {30, -44}},
 }};
 
-float floorHeight() { return 0.04f * screenSize().width; }
+float floorHeight() {
+    return 0.04f * screenSize().width;
+}
 
 }  // namespace
 
@@ -68,14 +70,17 @@ void HighStack_AreaLayer::startGame() {
 
 void HighStack_AreaLayer::createBase() {
     const float x = screenSize().width * static_cast<float>(randomBelow(5) + 3) / 10;
-    createNewBlob({x, floorHeight() + HighStack_Board::radius()}).fixLine(ground_);
+    constexpr float kClearance = 0.5f;  // a ring body made on the very line of the floor would drop through it
+    createNewBlob({x, floorHeight() + HighStack_Board::radius() + kClearance}).fixLine(ground_);
 }
 
 HighStack_Board& HighStack_AreaLayer::createNewBlob(Vec2 position) {
     return *stack_.emplace_back(add(make<HighStack_Board>(world_, position, ballPicture())));
 }
 
-Picture HighStack_AreaLayer::ballPicture() const { return fmt::format("HighStack_Ball_{}_{}.png", numberOf(side_), variant_); }
+Picture HighStack_AreaLayer::ballPicture() const {
+    return fmt::format("HighStack_Ball_{}_{}.png", numberOf(side_), variant_);
+}
 
 void HighStack_AreaLayer::prepareDrop() {
     locked_ = true;
@@ -142,7 +147,8 @@ void HighStack_AreaLayer::touched() {
 void HighStack_AreaLayer::nextRound() {
     if (over_) return;
     scheduleOnce(&HighStack_AreaLayer::cleanLastRound, 1);
-    if (stack_.size() >= kWinningStack && !stack_.back()->hasMissed()) scheduleOnce(&HighStack_AreaLayer::scoreStack, 0.8f);
+    if (stack_.size() >= kWinningStack && !stack_.back()->hasMissed())
+        scheduleOnce(&HighStack_AreaLayer::scoreStack, 0.8f);
 }
 
 void HighStack_AreaLayer::scoreStack() {
@@ -184,7 +190,9 @@ void HighStack_AreaLayer::gameOver() {
     scheduleOnce(&HighStack_AreaLayer::recordPoints, 1);
 }
 
-void HighStack_AreaLayer::recordPoints() { delegate_.setGameScore(points_, side_); }
+void HighStack_AreaLayer::recordPoints() {
+    delegate_.setGameScore(points_, side_);
+}
 
 void HighStack_AreaLayer::deleteLastGame() {
     locked_ = true;

@@ -55,7 +55,7 @@ private:
 
     World world_ = makeWorld({0, -6});
     Body ground_;
-    Body bottleBody_;  // only during a drop
+    Body bottleBody_;                          // only during a drop
     std::vector<Ref<HighStack_Board>> stack_;  // bottom first
 
     Ref<Sprite> bottle_;

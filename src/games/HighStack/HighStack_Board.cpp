@@ -29,9 +29,13 @@ kbPhysicalSprite::Anatomy anatomy(float radius) {
 HighStack_BlobSprite::HighStack_BlobSprite(const World& world, Vec2 position, Picture picture)
     : kbPhysicalSprite(world, position, anatomy(radius()), std::move(picture), BallType::Red) {}
 
-float HighStack_BlobSprite::radius() { return 28 * sizeScale(); }
+float HighStack_BlobSprite::radius() {
+    return 28 * sizeScale();
+}
 
-void HighStack_Board::fixLine(const Body& ground) { world().addSlider(getCenterBody(), ground, {0, 1}, true); }
+void HighStack_Board::fixLine(const Body& ground) {
+    world().addSlider(getCenterBody(), ground, {0, 1}, true);
+}
 
 void HighStack_Board::startFalldown(float targetY, bool missed, HighStack_BoardDelegate& delegate) {
     targetY_ = targetY;

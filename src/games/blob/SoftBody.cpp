@@ -20,7 +20,9 @@ void KBRenderBallDrawCommand::add(Vec2 position, Vec2 inPicture) {
     vertices_.at(count_++) = {position, picture_.coordinates(inPicture), Tint::of(kWhite)};
 }
 
-void KBRenderBallDrawCommand::close() { vertices_.at(count_++) = vertices_[1]; }
+void KBRenderBallDrawCommand::close() {
+    vertices_.at(count_++) = vertices_[1];
+}
 
 void KBRenderBallDrawCommand::onDraw(Renderer& renderer, const Transform& transform) const {
     if (picture_) renderer.fan({picture_.texture()}, transform, {vertices_.data(), count_});

@@ -22,7 +22,8 @@ void kbPhysicalSprite::createAroundBody(Vec2 position) {
 }
 
 Body kbPhysicalSprite::sphere(Vec2 position) const {
-    Body body = world_.createBody({.type = b2_dynamicBody, .at = position, .fixedRotation = anatomy_.ringFixedRotation});
+    Body body =
+        world_.createBody({.type = b2_dynamicBody, .at = position, .fixedRotation = anatomy_.ringFixedRotation});
     body.addCircle(anatomy_.ringBodyRadius, anatomy_.ring);
     return body;
 }
@@ -36,7 +37,8 @@ void kbPhysicalSprite::draw(Renderer& renderer, const Pose& pose) const {
     KBRenderBallDrawCommand fan(picture_);
     fan.add(middle, kMiddle);
     for (size_t i = 0; i < ring_.size(); ++i) {
-        fan.add(middle + (ring_[i].position() - middle) * anatomy_.drawScale, kMiddle - ringDirection(i, ring_.size()) / 2);
+        fan.add(middle + (ring_[i].position() - middle) * anatomy_.drawScale,
+                kMiddle - ringDirection(i, ring_.size()) / 2);
     }
     fan.close();
     fan.onDraw(renderer, pose.transform);

@@ -17,7 +17,9 @@ namespace pelmora {
 inline constexpr int kMokliFaces = 7;
 
 /// A frame of "MokliImages.plist".
-inline Picture mokliPicture(BallType side, int face) { return fmt::format("Mokli_{}_{}.png", nameOf(side), face); }
+inline Picture mokliPicture(BallType side, int face) {
+    return fmt::format("Mokli_{}_{}.png", nameOf(side), face);
+}
 
 /// Adds the glass pane between the two halves, from "HighStackImages.plist".
 void addGlassDivider(Node& layer, int z);

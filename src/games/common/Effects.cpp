@@ -5,7 +5,9 @@
 namespace pelmora {
 namespace {
 
-std::string burstFile(BallType side) { return fmt::format("DisappearParticle_{}.plist", numberOf(side)); }
+std::string burstFile(BallType side) {
+    return fmt::format("DisappearParticle_{}.plist", numberOf(side));
+}
 
 Ref<Shader> glowShader() {
     auto shader = make<Shader>("solid.vsh", "solid.fsh");
@@ -15,7 +17,9 @@ Ref<Shader> glowShader() {
 
 }  // namespace
 
-Ref<ParticleSystem> burst(BallType side) { return make<ParticleSystem>(burstFile(side)); }
+Ref<ParticleSystem> burst(BallType side) {
+    return make<ParticleSystem>(burstFile(side));
+}
 
 void preloadBursts() {
     for (const BallType side : kSides) ParticleSystem::preload(burstFile(side));
@@ -23,7 +27,8 @@ void preloadBursts() {
 
 Action squash(float amount, float seconds, float rest) {
     const Vec2 wide = Vec2{1 + amount, 1 - amount} * rest;
-    return sequence(repeat(2, sequence(scaleTo(seconds, wide), scaleTo(seconds, {wide.y, wide.x}))), scaleTo(seconds, rest));
+    return sequence(repeat(2, sequence(scaleTo(seconds, wide), scaleTo(seconds, {wide.y, wide.x}))),
+                    scaleTo(seconds, rest));
 }
 
 Ref<Sprite> addGlow(Sprite& sprite) {
@@ -32,8 +37,12 @@ Ref<Sprite> addGlow(Sprite& sprite) {
     return glow;
 }
 
-void preloadGlow() { glowShader(); }
+void preloadGlow() {
+    glowShader();
+}
 
-void playGrabSound() { playEffect(randomBit() ? "fx17.mp3" : "fx27.mp3"); }
+void playGrabSound() {
+    playEffect(randomBit() ? "fx17.mp3" : "fx27.mp3");
+}
 
 }  // namespace pelmora

@@ -6,11 +6,17 @@
 namespace pelmora {
 
 /// A world in the points of the layer that owns it. Gravity is in metres a second squared.
-inline World makeWorld(b2Vec2 gravity = {0, 0}) { return {gravity, MokliHelper::getPTMRatio()}; }
+inline World makeWorld(b2Vec2 gravity = {0, 0}) {
+    return {gravity, MokliHelper::getPTMRatio()};
+}
 
 /// The two accuracies that the games were tuned with.
-inline void stepFinely(const World& world, float seconds) { world.step(seconds, 8, 8); }
-inline void stepCoarsely(const World& world) { world.step(1.0f / 60, 6, 2); }
+inline void stepFinely(const World& world, float seconds) {
+    world.step(seconds, 8, 8);
+}
+inline void stepCoarsely(const World& world) {
+    world.step(1.0f / 60, 6, 2);
+}
 
 /// The user data of walls, dishes and the anchors of drags.
 inline const UserData kScenery{-1};
