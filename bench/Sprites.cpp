@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "Bench.h"
 #include "engine/core/Chance.h"
 #include "engine/scene/Director.h"
@@ -20,7 +22,7 @@ constexpr float kDegreesPerFrame = 3;
 
 Image picture() {
     Image image(kSide, kSide);
-    image.pixels.assign(image.pixels.size(), Tint::of({246, 90, 84}, 0.8f));
+    std::ranges::fill(image.pixels(), Tint::of({246, 90, 84}, 0.8f));
     return image;
 }
 
@@ -66,7 +68,7 @@ void throughSdl(benchmark::State& state) {
     SDL_Renderer* renderer = SDL_CreateRenderer(other, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) state.SkipWithError(SDL_GetError());
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-    SDL_UpdateTexture(texture, nullptr, picture().pixels.data(), kSide * 4);
+    SDL_UpdateTexture(texture, nullptr, picture().pixels().data(), kSide * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
     const std::vector<Vec2> all = places(state.range());

@@ -19,7 +19,7 @@ constexpr Color kGreenInk{0, 255, 0};
 /// 100 square: red in its top-left quarter, green in the top-right one, and clear below.
 Picture quarters() {
     Image image(100, 100);
-    for (size_t i = 0; i < 5000; ++i) image.pixels[i] = Tint::of(i % 100 < 50 ? kRedInk : kGreenInk);
+    for (size_t i = 0; i < 5000; ++i) image.pixels()[i] = Tint::of(i % 100 < 50 ? kRedInk : kGreenInk);
     return Picture(make<Texture>(image));
 }
 

@@ -21,7 +21,7 @@ EngineTest::EngineTest(const HarnessOptions& options) : engine(options, std::mak
 
 Color EngineTest::pixel(Vec2 point) {
     const Image frame = engine.shot();
-    const Tint tint = frame.at(static_cast<int>(point.x), frame.height - 1 - static_cast<int>(point.y));
+    const Tint tint = frame.at(static_cast<int>(point.x), frame.height() - 1 - static_cast<int>(point.y));
     return {tint.r, tint.g, tint.b};
 }
 

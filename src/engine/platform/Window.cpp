@@ -80,11 +80,8 @@ void Window::close() {
 }
 
 void Window::setIcon(std::string_view file) {
-    Image image = Image::decode(files().read(file).value_or(""));
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!image.empty()) SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
+    const Image icon = Image::decode(files().read(file).value_or(""));
+    if (!icon.empty()) SDL_SetWindowIcon(window_, icon.surface());
 }
 
 Size Window::frameSize() const {
