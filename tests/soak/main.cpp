@@ -18,7 +18,6 @@ namespace pelmora {
 namespace {
 
 constexpr int kFingers = 10;
-constexpr int kFramesPerVisit = 25 * 60;
 constexpr std::array kNotifications{"DidBecomeActive",
                                     "SWITCH_LANGUAGE_NOTIFICATION",
                                     "MESSAGE_BOX_SHOW_VIDEO_ADS_NOTIFICATION",
@@ -78,7 +77,7 @@ private:
 
     void visit(SceneType scene) {
         const int busyness = 2 + below(60);  // some visits are frantic, others calm
-        for (const double end = clockSeconds() + kFramesPerVisit / 60.0; clockSeconds() < end;) {
+        for (const double end = clockSeconds() + 10 + below(70); clockSeconds() < end;) {
             for (TouchId finger = 0; finger < kFingers; ++finger) fidget(finger, busyness);
             if (oneIn(60)) interrupt();
             // Chaos alone seldom finishes a round, so the scripted player joins in now and then.
