@@ -5,12 +5,31 @@
 #include "Tools/GameData.h"
 #include "Tools/SoundManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/TextureCache.h"
 #include "shell/PrestrainLayer.h"
 
 namespace pelmora {
 namespace {
 
+constexpr std::string_view kSheet = "UIImages.plist";
+constexpr std::string_view kTubeSheet = "ChooseGameImages1.plist";
+constexpr std::string_view kIconSheet = "ChooseGameImages2.plist";
 constexpr int kPromotionZ = 100000;
+
+/// Decoding these one after another would be most of the time that the menu takes to open.
+void prefetchLargePictures() {
+    for (const std::string_view sheet : {kIconSheet, kTubeSheet})
+        prefetchSpriteSheet(MokliHelper::getSpriteFramesFileName(sheet));
+    for (const char* file :
+         {"ui_yxxzgzd.jpg", "ui_yxxzrbg.png", "ui_yxxzbbg.png", "ui_yxxzquan.png", "ChooseGame01.png",
+          "ChooseGame02.png", "ChooseGame_ScoreRed.png", "ChooseGame_ScoreBlue.png"})
+        textures().prefetch(file);
+}
+
+Ref<Label> versionLabel(const std::string& version) {
+    const char* prefix = platform().language == Language::Chinese ? "版本号：" : "Version:";
+    return make<Label>(systemFont("Arial", 30), prefix + version);
+}
 
 void startMusic() {
     constexpr std::string_view kResource = "ChooseGame";
@@ -28,6 +47,8 @@ void showVideoAds() {
 
 ChooseGameLayer::ChooseGameLayer() {
     setName("ChooseGame");
+    prefetchLargePictures();
+    sheets_.emplace({kSheet});
     add(make<ChooseGameView>(*this), {.at = screenAt(1, 1), .rotation = 180});
     startMusic();
     addVersionLabel();
@@ -39,11 +60,17 @@ ChooseGameLayer::ChooseGameLayer() {
     registerNotificationsListener();
 }
 
+void ChooseGameLayer::warmUp(std::optional<SpriteSheets>& holder) {
+    holder.emplace({kSheet, kTubeSheet, kIconSheet});
+    versionLabel("");
+}
+
 void ChooseGameLayer::addVersionLabel() {
-    const std::string prefix = platform().language == Language::Chinese ? "版本号：" : "Version:";
     const std::string version = JavaHelper::getInstance().invokeMethodWithStringRetVal(kActivityClass, "getVersionName",
                                                                                        "()Ljava/lang/String;");
-    add(make<Label>(systemFont("Arial", 30), prefix + version), {.at = screenAt(0.85f, 0.02f), .opacity = 230});
+    const auto label = add(versionLabel(version), {.at = screenAt(0.85f, 0.02f), .opacity = 230});
+    const float room = 0.28f * width();  // any wider, and it would touch the edge of the screen
+    if (label->width() > room) label->setScale(room / label->width());
 }
 
 void ChooseGameLayer::registerNotificationsListener() {

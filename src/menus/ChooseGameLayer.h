@@ -12,6 +12,10 @@ class ChooseGameLayer final : public ChooseGameViewDelegate, public BaseLayer {
 public:
     ChooseGameLayer();
 
+    /// Does the slowest part of building the menu ahead, for a screen that has a moment in which nothing moves: it
+    /// starts the machine's fonts, and loads the sheets into a holder that is to last until the menu is built.
+    static void warmUp(std::optional<SpriteSheets>& holder);
+
     void onEnter() override;
     void update(float seconds) override;
 
@@ -21,7 +25,7 @@ private:
     void registerNotificationsListener();
     void openAds(const std::string& url);
 
-    SpriteSheets sheets_{"UIImages.plist"};
+    std::optional<SpriteSheets> sheets_;
     Ref<PromotionAdsLayer> promotion_;  // only where the host allows advertising
     std::vector<Observer> observers_;
 };

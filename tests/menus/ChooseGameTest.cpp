@@ -48,9 +48,8 @@ protected:
 TEST_F(ChooseGame, EveryNameFitsItsPlateInEveryLanguage) {
     for (const char* language : {"cn", "en", "jp"}) {
         MokliHelper::getInstance().setLanguageSuffix(language);
+        reopen();
         for (int entry = 0; entry < kGameCount; ++entry) {
-            GameData::getInstance().setLS(static_cast<SceneType>(entry));
-            if (entry == 0) reopen();
             ASSERT_TRUE(spinTo(game, static_cast<SceneType>(entry)));
             const Seen name = *spot(fmt::format("bmfont_{}*", language));
             EXPECT_EQ(name.text, GameData::getInstance().getLocalizedGameName(static_cast<SceneType>(entry)));

@@ -116,7 +116,7 @@ TEST_F(Settings, TheMissionsPagePaysARewardOnceAndWaitsBetweenVideos) {
     MissionManager& missions = MissionManager::getInstance();
     const Mission mission = missions.getCurrentMissions().front();
     for (int i = 0; i < mission.Goal; ++i) missions.increaseMissionProgressWithID(mission.MissionID);
-    ASSERT_TRUE(openSettings(game));
+    const SpriteSheets sheets{"MissionImages.plist"};
     stage().add(MissionLayer::getLayoutByPageIndex(MissionLayer::kMissionsPage, {460, 440}), {.at = Vec2{90, 310}});
 
     game.tap(see("label_bg.png").front().at);
