@@ -143,6 +143,16 @@ TEST_F(Drums, ASlowDragThatEndsOnTheNumberDoesNotStartTheGame) {
     EXPECT_EQ(sceneName(), "Prestrain");
 }
 
+TEST_F(Drums, ADragThatMovedNothingStillLeavesTheNumberToTap) {
+    openRoundPicker();
+    game.down(1, alongTube(0));
+    for (int twice = 0; twice < 2; ++twice) game.move(1, alongTube(40));
+    game.up(1);
+    game.wait(0.5);
+    game.tap(screenCentre());
+    EXPECT_EQ(sceneName(), "Prestrain");
+}
+
 TEST_F(Drums, ThePickerComesToRestWhenAnotherFingerSendsItAway) {
     openRoundPicker();
     const std::vector<Seen> atFirst = numbers();

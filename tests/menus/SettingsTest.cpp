@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Tools/GameData.h"
 #include "Tools/MissionManager.h"
 #include "Tools/SoundManager.h"
@@ -29,6 +31,21 @@ TEST_F(Settings, OpenOnceAndOnlyFromRedsCorner) {
     EXPECT_THAT(see("MissionLayer"), SizeIs(1));
     game.up(2);
     EXPECT_THAT(see("MissionLayer"), SizeIs(1));
+}
+
+TEST_F(Settings, RedsCornerWobblesWhenTapped) {
+    const auto rimOfCorner = [this] {
+        const Image frame = game.shot();
+        int y = frame.height - 450;
+        while (y < frame.height - 1 && frame.at(frame.width - 90, y).g > frame.at(frame.width - 90, y).r / 2) ++y;
+        return y;
+    };
+    game.tap({560, 80});
+    game.tap({20, 20});
+    game.wait(0.15);
+    std::set<int> places;
+    for (int i = 0; i < 10; ++i, game.frames(3)) places.insert(rimOfCorner());
+    EXPECT_GT(*places.rbegin() - *places.begin(), 10);
 }
 
 TEST_F(Settings, KeepTouchesFromTheMenuUntilClosed) {
