@@ -63,18 +63,18 @@ void GameData::setRound(int rounds) {
 }
 
 SceneType GameData::getOneRandomGame() {
-    const size_t count = drawn_.size();
+    std::vector<SceneType> battles;
+    for (const GameInfo& game : matchGames_) {
+        if (game.GameType == GameType::Battle) battles.push_back(getSceneType(game.SceneName));
+    }
+    const size_t count = battles.size();
     if (count == 0) return SceneType::None;
     if (std::ranges::find(drawn_, false) == drawn_.end()) drawn_.assign(count, false);
     size_t index = randomBits() % count;
     while (count > 1 && (drawn_[index] || index == lastDrawn_)) index = (index + 1) % count;
     drawn_[index] = true;
     lastDrawn_ = index;
-
-    std::vector<GameInfo> battles;
-    std::ranges::copy_if(matchGames_, std::back_inserter(battles),
-                         [](const GameInfo& game) { return game.GameType == GameType::Battle; });
-    return getSceneType(battles[index].SceneName);
+    return battles[index];
 }
 
 int GameData::score(BallType side) const {

@@ -18,7 +18,8 @@ void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+    const char* displays = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : displays,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
@@ -79,11 +80,8 @@ void Window::close() {
 }
 
 void Window::setIcon(std::string_view file) {
-    Image image = Image::decode(files().read(file).value_or(""));
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!image.empty()) SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
+    const Image icon = Image::decode(files().read(file).value_or(""));
+    if (!icon.empty()) SDL_SetWindowIcon(window_, icon.surface());
 }
 
 Size Window::frameSize() const {

@@ -173,10 +173,11 @@ void Device::drawToTexture(const Renderer& renderer, const Texture& texture, std
 
 Image Device::readFrame(Size frame) {
     Image image(static_cast<int>(frame.width), static_cast<int>(frame.height));
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    auto top = image.pixels.begin();
-    for (auto bottom = image.pixels.end() - image.width; top < bottom; top += image.width, bottom -= image.width) {
-        std::swap_ranges(top, top + image.width, bottom);
+    const int width = image.width();
+    glReadPixels(0, 0, width, image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    auto top = image.pixels().begin();
+    for (auto bottom = image.pixels().end() - width; top < bottom; top += width, bottom -= width) {
+        std::swap_ranges(top, top + width, bottom);
     }
     return image;
 }
@@ -194,7 +195,7 @@ void Device::close() {
 void Device::prepare() {
     if (white_) return;
     Image pixel(1, 1);
-    pixel.pixels[0] = Tint::of(kWhite);
+    pixel.pixels()[0] = Tint::of(kWhite);
     white_ = make<Texture>(pixel);
     plainProgram_ = link(kVertexSource, kFragmentSource);
     thresholdProgram_ = link(kVertexSource, std::string("#define THRESHOLD") + kFragmentSource);

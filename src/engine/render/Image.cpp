@@ -2,15 +2,12 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
-#include <memory>
+#include <algorithm>
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-void premultiply(std::vector<Tint>& pixels) {
+void premultiply(std::span<Tint> pixels) {
     for (Tint& pixel : pixels) {
         if (pixel.a == 255) continue;
         const auto scaled = [alpha = pixel.a](uint8_t value) {
@@ -22,8 +19,12 @@ void premultiply(std::vector<Tint>& pixels) {
 
 }  // namespace
 
+void Image::Free::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
 Image::Image(int columns, int rows)
-    : width(columns), height(rows), pixels(static_cast<size_t>(columns) * static_cast<size_t>(rows)) {}
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, columns, rows, 32, SDL_PIXELFORMAT_RGBA32)) {}
 
 Image Image::decode(std::string_view bytes) {
     if (bytes.empty()) return {};
@@ -31,33 +32,41 @@ Image Image::decode(std::string_view bytes) {
 }
 
 Image Image::adopt(SDL_Surface* surface) {
-    Surface source(surface, SDL_FreeSurface);
-    if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
-        source.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!source) return {};
     Image image;
-    image.width = source->w;
-    image.height = source->h;
-    image.pixels.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-    const auto* row = static_cast<const Tint*>(source->pixels);
-    for (int y = 0; y < image.height; ++y, row += static_cast<size_t>(source->pitch) / sizeof(Tint)) {
-        image.pixels.insert(image.pixels.end(), row, row + image.width);
+    image.surface_.reset(surface);
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4)) {
+        image.surface_.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
-    premultiply(image.pixels);
+    premultiply(image.pixels());
     return image;
 }
 
+int Image::width() const {
+    return surface_ ? surface_->w : 0;
+}
+
+int Image::height() const {
+    return surface_ ? surface_->h : 0;
+}
+
+std::span<Tint> Image::pixels() const {
+    if (!surface_) return {};
+    return {static_cast<Tint*>(surface_->pixels), static_cast<size_t>(width()) * static_cast<size_t>(height())};
+}
+
 Tint Image::at(int column, int row) const {
-    return pixels.at(static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column));
+    return pixels()[static_cast<size_t>(row) * static_cast<size_t>(width()) + static_cast<size_t>(column)];
+}
+
+Image Image::halved() const {
+    Image half(std::max(1, width() / 2), std::max(1, height() / 2));
+    SDL_SoftStretchLinear(surface(), nullptr, half.surface(), nullptr);
+    return half;
 }
 
 bool Image::savePng(const std::string& path) const {
-    const Surface opaque(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    return opaque &&
-           SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_RGB24,
-                             opaque->pixels, opaque->pitch) == 0 &&
-           IMG_SavePNG(opaque.get(), path.c_str()) == 0;
+    const std::unique_ptr<SDL_Surface, Free> opaque(SDL_ConvertSurfaceFormat(surface(), SDL_PIXELFORMAT_RGB24, 0));
+    return opaque && IMG_SavePNG(opaque.get(), path.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -25,11 +26,8 @@ struct Tint {
 };
 
 /// Pixels in memory, top row first. It touches no device, so any thread may make one.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<Tint> pixels;
-
+class Image {
+public:
     Image() = default;
     /// Fully transparent.
     Image(int columns, int rows);
@@ -39,10 +37,23 @@ struct Image {
     /// Takes over a surface, which may be null.
     static Image adopt(SDL_Surface* surface);
 
-    bool empty() const { return pixels.empty(); }
+    bool empty() const { return !surface_; }
+    int width() const;
+    int height() const;
+    std::span<Tint> pixels() const;
+    SDL_Surface* surface() const { return surface_.get(); }
     Tint at(int column, int row) const;
+    /// Half as wide and high, but at least one pixel.
+    Image halved() const;
     /// Ignores alpha. False when the file cannot be written.
     bool savePng(const std::string& path) const;
+
+private:
+    struct Free {
+        void operator()(SDL_Surface* surface) const;
+    };
+
+    std::unique_ptr<SDL_Surface, Free> surface_;  // decoded pixels stay where the decoder put them
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ Sheet readSheet(std::string_view file) {
     if (list.isNull()) return sheet;
     const auto& frames = list.at("frames").asDictionary();
     const auto number = [](const Value& frame, size_t index) { return frame.asArray().at(index).asFloat(); };
-    const bool dense = std::ranges::any_of(frames, [&](const auto& frame) { return number(frame.second, 4) > 1; });
+    const bool dense = std::ranges::any_of(frames, [&](const auto& frame) { return number(frame.second, 4) >= 2; });
     if (const Ref<Texture> texture = textures().load(list.at("texture").asString(), dense)) {
         for (const auto& [name, frame] : frames) {
             const Rect pixels{{number(frame, 0), number(frame, 1)}, {number(frame, 2), number(frame, 3)}};

@@ -24,7 +24,7 @@ public:
 
 private:
     Size size_;
-    size_t bytes_;
+    size_t bytes_ = 0;
     unsigned handle_ = 0;
 };
 

@@ -20,7 +20,7 @@ public:
 
     Value() = default;
     template <class T>
-    requires(!std::same_as<std::remove_cvref_t<T>, Value> && std::constructible_from<Content, T>) Value(T&& content)
+    requires(!std::same_as<T, Value> && std::constructible_from<Content, T>) Value(T&& content)
         : content_(std::forward<T>(content)) {}
 
     template <class T>

@@ -1,0 +1,58 @@
+"""The driver's contract with the scripts that use it. Takes the build folder from PELMORA_BUILD."""
+
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+DRIVE = Path(os.environ["PELMORA_BUILD"]) / "pelmora-drive"
+
+
+def drive(script, *options):
+    done = subprocess.run([DRIVE, *options], input=script, capture_output=True, text=True, timeout=120)
+    return done, [json.loads(line) for line in done.stdout.splitlines()]
+
+
+class Driver(unittest.TestCase):
+    def test_a_seed_and_a_script_give_the_same_replies_drawn_or_not(self):
+        script = "game HighStack 5\n\n# a drop\nwait 3\ntap 320 300\nwait 1\ntree\nstate\n"
+        done, replies = drive("draw off\n" + script, "--seed", "7", "--language", "jp")
+        self.assertEqual(done.returncode, 0)
+        self.assertEqual(replies, drive("draw on\n" + script, "--seed", "7", "--language", "jp")[1])
+        self.assertNotEqual(replies, drive("draw off\n" + script, "--seed", "8", "--language", "jp")[1])
+
+        self.assertEqual([reply["scene"] for reply in replies[:2]], ["Welcome", "HighStack"])
+        self.assertIn("notify START_GAME_NOTIFICATION", replies[2]["events"])
+        self.assertEqual(replies[-1]["state"], dict(red=0, blue=0, rounds=[], chosenRounds=5, paused=False,
+                                                    language="jp", musicOff=False, effectOff=False, coins=0))
+        self.assertIn(dict(depth=3, type="ScoreLabel", picture="UI_TotalScore_2.png", text="00", tag=-1, x=320, y=852,
+                           w=196, h=127, angle=180, opacity=255, visible=True), replies[-2]["nodes"])
+
+    def test_a_bad_command_changes_nothing_and_fails_the_run(self):
+        bad = ["jump", "wait", "wait soon", "wait -1", "wait nan", "up 3", "tap 1", "game Intro", "game Rope 4",
+               "draw maybe", "back now", "shot /no/such/folder/a.png"]
+        done, replies = drive("\n".join(["tree", *bad, "tree"]))
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual([reply["ok"] for reply in replies[1:-1]], [False] * len(bad))
+        self.assertEqual(replies[0], replies[-1])
+
+    def test_a_shot_is_as_large_as_the_frame(self):
+        with tempfile.TemporaryDirectory() as folder:
+            drive(f"shot {folder}/a.png", "--size", "900x400")
+            with Image.open(f"{folder}/a.png") as shot:
+                self.assertEqual(shot.size, (900, 400))
+                self.assertEqual([shot.getpixel((x, 9)) for x in (9, 450)], [(0, 0, 0), (255, 255, 255)])
+
+    def test_an_empty_resource_folder_is_named_in_one_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            done, replies = drive("state", "--resources", folder)
+            self.assertEqual((done.returncode, replies), (1, []))
+            self.assertEqual([folder in line for line in done.stderr.splitlines()], [True])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,178 @@
+// pelmora-soak SEED MINUTES: throws chaos at the menu and at every game for so many minutes of game time.
+// It fails on a number that is not finite, a missing resource, a screen that cannot be left, and memory that grows.
+// Build it with PELMORA_SANITIZE for crashes and leaks to show as well.
+
+#include <algorithm>
+#include <iostream>
+
+#include "Tools/GameData.h"
+#include "app/Natives.h"
+#include "engine/core/Chance.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/Director.h"
+#include "harness/Harness.h"
+#include "players/Player.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int kFingers = 10;
+constexpr int kFramesPerVisit = 25 * 60;
+constexpr std::array kNotifications{"DidBecomeActive",
+                                    "SWITCH_LANGUAGE_NOTIFICATION",
+                                    "MESSAGE_BOX_SHOW_VIDEO_ADS_NOTIFICATION",
+                                    "ANDROID_APPACTIVITY_OPEN_ADS_P0_NOTIFICATION",
+                                    "ANDROID_APPACTIVITY_OPEN_ADS_P1_NOTIFICATION",
+                                    "MESSAGE_BOX_GO_TO_SHARE_NOTIFICATION"};
+
+void require(bool holds, std::string_view what) {
+    if (!holds) throw std::runtime_error(fmt::format("{}, in {} at {:.0f} s", what, sceneName(), clockSeconds()));
+}
+
+bool isFinite(const Node& node) {
+    const Vec2 corner = node.toParent()(node.extent().origin);
+    return std::isfinite(corner.x + corner.y) &&
+           std::ranges::all_of(node.children(), [](const Node* child) { return isFinite(*child); });
+}
+
+class Soak {
+public:
+    explicit Soak(uint64_t seed)
+        : game_({.seed = seed, .language = static_cast<Language>(seed % 3), .ads = seed % 2 == 0}), chance_(seed) {
+        game_.stepper = [this] { checkedStep(); };
+    }
+
+    /// The menu and then each game. Gives the objects and texture bytes that are left when all of it has gone.
+    std::pair<int, size_t> tour() {
+        game_.openMenu();
+        visit(SceneType::ChooseGame);
+        for (const SceneType scene : playableGames()) {
+            game_.startMatch(scene, 3 + 2 * below(3));
+            visit(scene);
+        }
+        game_.draw();
+        director().show(make<Scene>());
+        game_.frame();
+        return {RefCounted::aliveCount(), Texture::usage().bytes};
+    }
+
+    int rounds() const { return rounds_; }
+
+private:
+    int below(int limit) { return static_cast<int>(chance_.next() % static_cast<uint32_t>(limit)); }
+    bool oneIn(int odds) { return below(odds) == 0; }
+
+    void checkedStep() {
+        const bool wasOver = resultIsShowing();
+        director().step();
+        rounds_ += resultIsShowing() && !wasOver ? 1 : 0;
+        require(isFinite(*director().runningScene()), "a position is not finite");
+        for (const std::string& event : game_.events) require(!event.starts_with("missing"), event);
+        game_.events.clear();
+        game_.filesRead.clear();
+        game_.log.clear();
+        if (oneIn(10)) game_.runtime().buildFrame();
+        if (oneIn(2000)) game_.draw();
+    }
+
+    void visit(SceneType scene) {
+        const int busyness = 2 + below(60);  // some visits are frantic, others calm
+        for (const double end = clockSeconds() + kFramesPerVisit / 60.0; clockSeconds() < end;) {
+            for (TouchId finger = 0; finger < kFingers; ++finger) fidget(finger, busyness);
+            if (oneIn(60)) interrupt();
+            // Chaos alone seldom finishes a round, so the scripted player joins in now and then.
+            if (oneIn(240) && roundIsOn() && !director().isPaused())
+                playRound(game_, kSides[chance_.next() % 2], below(12));
+            if (scene != SceneType::ChooseGame && sceneName() == "ChooseGame" && oneIn(30)) game_.startMatch(scene);
+            game_.frame();
+        }
+        leave();
+    }
+
+    /// Half of the time on something that is shown, since that is where the handlers are.
+    Vec2 target() {
+        const std::vector<Seen> nodes = oneIn(2) ? see("*.png") : std::vector<Seen>();
+        if (nodes.empty()) return screenAt(chance_.between(-0.05f, 1.05f), chance_.between(-0.05f, 1.05f));
+        const Seen& node = nodes[chance_.next() % nodes.size()];
+        // The pause buttons would otherwise be pressed so often that little would ever be played.
+        return node.picture.starts_with("UI_PauseButton") && !oneIn(8) ? screenCentre() : node.at;
+    }
+
+    void fidget(TouchId finger, int busyness) {
+        Vec2& place = places_[static_cast<size_t>(finger)];
+        if (!input().isDown(finger)) {
+            if (oneIn(busyness * 4)) game_.down(finger, place = target());
+        } else if (oneIn(finger % 2 == 0 ? 3 : 40)) {
+            oneIn(6) ? game_.cancel(finger) : game_.up(finger);
+        } else if (oneIn(2)) {
+            const float reach = oneIn(20) ? 600 : 30;
+            game_.move(finger, place += Vec2{chance_.between(-reach, reach), chance_.between(-reach, reach)});
+        }
+    }
+
+    void interrupt() {
+        switch (below(8)) {
+            case 0: game_.back(); break;
+            case 1: postNotification(kNotifications[chance_.next() % kNotifications.size()]); break;
+            case 2: oneIn(4) ? nativeSwitchLanguage() : nativeObtainRewardAdsBonus(); break;
+            case 3:
+                game_.background();
+                game_.frames(3);
+                game_.foreground();
+                break;
+            default: press("UI_ResumeButton_0.png");
+        }
+    }
+
+    void press(const std::string& picture) {
+        if (const auto button = spot(picture)) game_.tap(button->at);
+    }
+
+    /// By the buttons alone.
+    void leave() {
+        input().cancelAll();
+        for (int tries = 0; sceneName() != "ChooseGame"; ++tries) {
+            require(tries < 40, "the screen cannot be left");
+            for (const Seen& toggle : see("Prestrain_ReadyButton_?_0_*")) game_.tap(toggle.at);
+            press("UI_PauseButton_0.png");
+            press("UI_MainButton_0.png");
+            game_.wait(0.5);
+        }
+        require(!director().isPaused(), "the menu is paused");
+    }
+
+    Harness game_;
+    RandomGenerator chance_;
+    std::array<Vec2, kFingers> places_;
+    int rounds_ = 0;
+};
+
+void soak(uint64_t seed, double minutes) {
+    Soak run(seed);
+    const auto first = run.tour();
+    int tours = 1;
+    for (; tours < 2 || clockSeconds() < minutes * 60; ++tours) {
+        const auto [objects, textureBytes] = run.tour();
+        require(objects <= first.first && textureBytes <= first.second,
+                fmt::format("memory grew from {} objects and {} texture bytes to {} and {}", first.first, first.second,
+                            objects, textureBytes));
+    }
+    std::cout << fmt::format(
+        "seed {}: {:.1f} minutes, {} tours, {} rounds; {} objects and {} texture bytes left after each\n", seed,
+        clockSeconds() / 60, tours, run.rounds(), first.first, first.second);
+}
+
+}  // namespace
+}  // namespace pelmora
+
+int main(int count, char** arguments) {
+    try {
+        if (count != 3) throw std::invalid_argument("usage: pelmora-soak SEED MINUTES");
+        pelmora::soak(std::stoull(arguments[1]), std::stod(arguments[2]));
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "pelmora-soak: " << error.what() << '\n';
+        return 1;
+    }
+}
