@@ -9,6 +9,7 @@
 #include "games/common/Effects.h"
 #include "menus/ChooseGameLayer.h"
 #include "menus/WelcomeLayer.h"
+#include "menus/settings/MissionLayer.h"
 #include "shell/GameBaseLayer.h"
 
 namespace pelmora {
@@ -20,7 +21,7 @@ bool GameApplication::launch() {
     const GameConfigManager& config = GameConfigManager::getInstance();
     config.configMultiResolution();
     config.configResourceSearchPath();
-    config.configAlarmClocks([] {});
+    config.configAlarmClocks([] { MissionLayer::setEnableBonusAds(true); });
 
     GameData& data = GameData::getInstance();
     GameData::readUserConfiguation();

@@ -2,6 +2,7 @@
 
 #include "Tools/GameData.h"
 #include "engine/core/Notifications.h"
+#include "menus/settings/MissionLayer.h"
 
 namespace pelmora {
 
@@ -9,7 +10,9 @@ void postNotification(std::string_view name) {
     post(name);
 }
 
-void nativeSwitchLanguage() {}
+void nativeSwitchLanguage() {
+    MissionLayer::switchLanguage();
+}
 
 void nativeObtainRewardAdsBonus() {
     GameData::getInstance().addUserBonus(500);

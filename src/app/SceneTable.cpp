@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "games/Grid/GridGameLayer.h"
 #include "games/HighStack/HighStack_GameLayer.h"
 #include "menus/IntroLayer.h"
 
@@ -16,6 +17,7 @@ Ref<Layer> construct() {
 std::vector<SceneRecipe> sceneTable() {
     return {
         {SceneType::HighStack, construct<HighStack_GameLayer>, "HighStack"},
+        {SceneType::Grid, construct<GridGameLayer>, "Space"},
         {SceneType::Intro, construct<IntroLayer>, ""},
     };
 }

@@ -29,6 +29,7 @@ Ref<Sprite> IntroLayer::spriteTitle() {
 }
 
 void IntroLayer::gotoMenuLayer() {
+    ChooseGameLayer::warmUp(menuSheets_);
     run(sequence(delay(3), enterChooseGameLayer));
 }
 

@@ -17,6 +17,7 @@ private:
     static void enterChooseGameLayer();
 
     SpriteSheets sheets_{"IntroImages.plist"};
+    std::optional<SpriteSheets> menuSheets_;
 };
 
 }  // namespace pelmora

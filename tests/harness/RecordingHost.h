@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     std::function<void(std::string_view method)> onCall;
     bool playsAds = false;
     std::set<std::string> lacking;
+    std::map<std::string, engine::JavaValue> answers;  ///< by method, in place of the usual ones
     std::vector<engine::JavaValue> lastArguments;
 };
 

@@ -73,6 +73,10 @@ void addSpriteSheet(std::string_view file) {
     std::rotate(all.begin(), sheet, sheet + 1);
 }
 
+void prefetchSpriteSheet(std::string_view file) {
+    if (const Value list = readPackagedList(file); !list.isNull()) textures().prefetch(list.at("texture").asString());
+}
+
 void removeSpriteSheet(std::string_view file) {
     const auto sheet = std::ranges::find(sheets(), file, &Sheet::file);
     if (sheet != sheets().end() && --sheet->users == 0) sheets().erase(sheet);

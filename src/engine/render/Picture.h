@@ -46,5 +46,7 @@ private:
 /// Makes a sheet's frames known by name. Sheets are counted: the frames stay until each add has had its remove.
 void addSpriteSheet(std::string_view file);
 void removeSpriteSheet(std::string_view file);
+/// Starts to decode the texture of a sheet that is about to be added.
+void prefetchSpriteSheet(std::string_view file);
 
 }  // namespace engine

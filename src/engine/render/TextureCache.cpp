@@ -11,7 +11,7 @@ namespace engine {
 
 struct TextureCache::Pending : Subscriber {
     std::string file;
-    std::future<Image> image;
+    std::shared_future<Image> image;
     std::function<void()> done;
 };
 
@@ -21,6 +21,9 @@ TextureCache& textures() {
 
 Ref<Texture> TextureCache::load(std::string_view file, bool mipmaps) {
     if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
+    for (const auto& load : pending_) {
+        if (load->file == file) return keep(file, load->image.get(), mipmaps);
+    }
     const auto bytes = files().read(file);
     return bytes ? keep(file, Image::decode(*bytes), mipmaps) : nullptr;
 }
@@ -40,12 +43,16 @@ TextureLoad TextureCache::loadAsync(std::string_view file, std::function<void()>
     return TextureLoad(load);
 }
 
+void TextureCache::prefetch(std::string_view file) {
+    if (!textures_.contains(file)) loadAsync(file, {}).reset();
+}
+
 void TextureCache::deliver() {
     while (!pending_.empty() &&
            pending_.front()->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         const auto load = std::move(pending_.front());
         pending_.erase(pending_.begin());
-        const Image image = load->image.get();
+        const Image& image = load->image.get();
         if (load->isLive() && (textures_.contains(load->file) || keep(load->file, image, false))) callBack(load->done);
     }
 }

@@ -20,6 +20,8 @@ public:
     Ref<Texture> load(std::string_view file, bool mipmaps = false);
     /// Decodes on another thread. `done` runs in a later frame; by then load() answers without touching the disk.
     TextureLoad loadAsync(std::string_view file, std::function<void()> done);
+    /// Starts to decode a file that load() will be asked for in this frame, so that several decode side by side.
+    void prefetch(std::string_view file);
 
     /// Runs the completions of finished loads, in the order in which they were asked for.
     void deliver();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Tools/Types.h"
+#include "engine/text/Label.h"
+
+namespace pelmora {
+
+class MissionTagViewDelegate {
+public:
+    virtual void willTagViewScroll(bool forward) = 0;
+
+protected:
+    ~MissionTagViewDelegate() = default;
+};
+
+/// The titles of the board's pages in a row, the current one in the middle. A swipe, or a tap to one side, moves on.
+class MissionTagView final : public Node {
+public:
+    /// There must be a title. `flip` reverses the meaning of the swipes.
+    MissionTagView(std::vector<Ref<Label>> titles, MissionTagViewDelegate& delegate, int index, bool flip);
+
+    /// False at the end of the row.
+    bool moveButtons(bool forward);
+
+private:
+    /// How a title looks at so many places from the current one.
+    struct Slot {
+        Vec2 position;
+        float scale;
+        int opacity;
+    };
+
+    Slot slotOf(int title) const;
+    bool touchBegan(const Touch& touch);
+    void touchMoved(const Touch& touch);
+    void touchEnded(const Touch& touch);
+    void scroll(bool forward);
+
+    std::vector<Ref<Label>> titles_;
+    MissionTagViewDelegate& delegate_;
+    int index_;
+    bool flip_;
+    bool moving_ = false;
+    bool maySwipe_ = false;  // once for each touch
+    Listener listener_;
+};
+
+}  // namespace pelmora
