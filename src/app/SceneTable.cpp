@@ -1,7 +1,13 @@
 #include "app/SceneTable.h"
 
 #include "games/Grid/GridGameLayer.h"
+#include "games/Curling/Curling_GameLayer.h"
+#include "games/Flappy/Flappy_GameLayer.h"
 #include "games/HighStack/HighStack_GameLayer.h"
+#include "games/LightUp/LightUp_GameLayer.h"
+#include "games/PinBall/PinBall_GameLayer.h"
+#include "games/PushOut/PushOut_gameLayer.h"
+#include "games/ShootBasket/ShootBasket_GameLayer.h"
 #include "menus/IntroLayer.h"
 
 namespace pelmora {
@@ -16,8 +22,14 @@ Ref<Layer> construct() {
 
 std::vector<SceneRecipe> sceneTable() {
     return {
+        {SceneType::PushOut, construct<PushOut_gameLayer>, "PushOut"},
+        {SceneType::PinBall, construct<PinBall_GameLayer>, "PinBall"},
         {SceneType::HighStack, construct<HighStack_GameLayer>, "HighStack"},
         {SceneType::Grid, construct<GridGameLayer>, "Space"},
+        {SceneType::ShootBasket, construct<ShootBasket_GameLayer>, "ShootBasket"},
+        {SceneType::Curling, construct<Curling_GameLayer>, "Curling"},
+        {SceneType::LightUp, construct<LightUp_GameLayer>, "LightUp"},
+        {SceneType::Flappy, construct<Flappy_GameLayer>, "Space"},
         {SceneType::Intro, construct<IntroLayer>, ""},
     };
 }

@@ -1,0 +1,54 @@
+#include "games/PinBall/PinBall_Board.h"
+
+#include "games/common/Common.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kTopSpeed = 10;  // metres a second
+constexpr float kDragForce = 20000;
+constexpr float kHeldDamping = 1;
+constexpr float kLooseDamping = 2;
+
+}  // namespace
+
+PinBall_Board::PinBall_Board(const World& world, const Body& ground, BallType side)
+    : PinBall_BlobSprite(world, seenBy(side, screenAt(0.5f, 0)), fmt::format("PinBall_Board_{}.png", numberOf(side)),
+                         side),
+      ground_(ground) {
+    world.addSlider(getCenterBody(), ground, {1, 0}, true);
+    // Guiding both ends of the rim keeps it from spinning.
+    for (const size_t end : {size_t{0}, kRingCount / 2}) world.addSlider(ringBody(end), getCenterBody(), {1, 0}, true);
+}
+
+void PinBall_Board::setTouchDelegate() {
+    touches_ = listen({.swallows = true,
+                       .began = [this](const Touch& touch) { return grab(touch.location); },
+                       .moved = [this](const Touch& touch) { drag_.setTarget(touch.location); },
+                       .released = [this](const Touch&) { letGo(); }});
+}
+
+void PinBall_Board::removeTouchDelegate() {
+    letGo();
+    touches_.reset();
+}
+
+bool PinBall_Board::grab(Vec2 point) {
+    if (std::abs(point.y - centre().y) > screenSize().height / 2) return false;
+    getCenterBody()->SetLinearDamping(kHeldDamping);
+    drag_ = world().drag(ground_, getCenterBody(), point, kDragForce);
+    return true;
+}
+
+void PinBall_Board::letGo() {
+    if (!drag_) return;
+    getCenterBody()->SetLinearDamping(kLooseDamping);
+    drag_.reset();
+}
+
+void PinBall_Board::update(float /*seconds*/) {
+    const float speed = getCenterBody()->GetLinearVelocity().x;
+    if (std::abs(speed) > kTopSpeed) getCenterBody()->SetLinearVelocity({std::copysign(kTopSpeed, speed), 0});
+}
+
+}  // namespace pelmora
