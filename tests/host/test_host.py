@@ -2,6 +2,7 @@
 
 import os
 import plistlib
+import re
 import signal
 import subprocess
 import tempfile
@@ -17,12 +18,17 @@ DESIGN = (640, 1136)
 # Points of the design area from its bottom-left corner, and the colours that tell a screen apart there.
 LENS = (320, 568)
 SETTINGS_CORNER = (580, 60)
-JAPANESE_FLAG = (458, 455)
-READY = [(320, 134), (320, 1002)]
+JAPANESE_FLAG = (458, 442)
+READY_TOGGLES = [(380, 98), (260, 1038)]  # white until they are on
+PAUSE_BUTTON = (598, 545)
 
 
 def is_red(pixel):
     return pixel[0] > 200 and pixel[1] < 150 and pixel[2] < 140
+
+
+def is_white(pixel):
+    return min(pixel) > 250
 
 
 def is_gold(pixel):
@@ -110,14 +116,12 @@ class Host(unittest.TestCase):
         self.until("the menu again", self.menu_is_showing)
 
         self.until("the loading screen", lambda: self.tap(LENS) or not self.menu_is_showing())
-        for toggle in READY:
-            beside_its_text = (toggle[0] - 100, toggle[1])
-            is_lit = lambda pixel: min(pixel) < 130 and not is_gold(pixel)
-            self.until("a ready player", lambda: self.shows(beside_its_text, is_lit) or self.shows((598, 545), is_gold)
-                       or self.tap(toggle) or time.sleep(0.6))
-        self.until("the pause button", lambda: self.shows((598, 545), is_gold))
-        peak = next(line for line in Path(f"/proc/{self.game.pid}/status").read_text().splitlines() if "VmHWM" in line)
-        print(peak)
+        for toggle in READY_TOGGLES:
+            self.until("a toggle", lambda: self.shows(toggle, is_white))
+            self.until("a ready player", lambda: self.tap(toggle) or time.sleep(0.5) or not self.shows(toggle, is_white))
+        self.until("the game", lambda: self.shows(PAUSE_BUTTON, is_gold))
+        peak_kib = int(re.search(r"VmHWM:\s*(\d+)", Path(f"/proc/{self.game.pid}/status").read_text())[1])
+        print(f"The process has needed {peak_kib // 1024} MiB at most")
 
         self.xdotool("windowfocus", self.windows("Pelmora")[0], "sleep", 0.3, "key", "Escape", "key", "--window",
                      self.windows("Pelmora")[0], "Escape")
