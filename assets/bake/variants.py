@@ -3,6 +3,7 @@
     data-each="side n=1,2,3"   repeats the element for every combination; on the root, makes several files
     data-each="n=0..9"         a range of whole numbers, both ends included
     data-each="n:face=1:0,2:4" several names that step together
+    <group data-each="...">    repeats its children alone, such as a property list's key and value
     data-if="lang == 'cn'"     keeps the element only where the expression holds
     {main}, {49 + 98 * n}      in any attribute or text, the value of the expression
 
@@ -44,7 +45,7 @@ def expand(element: Element, values: dict | None = None) -> list[Element]:
         result.text, result.tail = _fill(element.text, scope), _fill(element.tail, scope)
         for child in element:
             result.extend(expand(child, scope))
-        copies.append(result)
+        copies.extend(result if result.tag == "group" else [result])
     return copies
 
 

@@ -8,6 +8,15 @@
 #include "games/PinBall/PinBall_GameLayer.h"
 #include "games/PushOut/PushOut_gameLayer.h"
 #include "games/ShootBasket/ShootBasket_GameLayer.h"
+#include "games/Bombard/BombardGameLayer.h"
+#include "games/FindMe/FindMeGameLayer.h"
+#include "games/GuessCoin/GuessCoin_GameLayer.h"
+#include "games/HighStack/HighStack_GameLayer.h"
+#include "games/Reversi/ReversiGameLayer.h"
+#include "games/Rope/RopeGameLayer.h"
+#include "games/TouchShrink/TouchShrinkGameLayer.h"
+#include "games/Transfer/TransferGameLayer.h"
+#include "games/Wheel/WheelGameLayer.h"
 #include "menus/IntroLayer.h"
 
 namespace pelmora {
@@ -30,6 +39,14 @@ std::vector<SceneRecipe> sceneTable() {
         {SceneType::Curling, construct<Curling_GameLayer>, "Curling"},
         {SceneType::LightUp, construct<LightUp_GameLayer>, "LightUp"},
         {SceneType::Flappy, construct<Flappy_GameLayer>, "Space"},
+        {SceneType::Rope, construct<RopeGameLayer>, ""},
+        {SceneType::Transfer, construct<TransferGameLayer>, ""},
+        {SceneType::FindMe, construct<FindMeGameLayer>, ""},
+        {SceneType::TouchShrink, construct<TouchShrinkGameLayer>, ""},
+        {SceneType::Wheel, construct<WheelGameLayer>, ""},
+        {SceneType::GuessCoin, construct<GuessCoin_GameLayer>, "Space"},
+        {SceneType::Bombard, construct<BombardGameLayer>, "Space"},
+        {SceneType::Reversi, construct<ReversiGameLayer>, "Space"},
         {SceneType::Intro, construct<IntroLayer>, ""},
     };
 }

@@ -1,0 +1,82 @@
+#include "games/Bombard/BombardCannon.h"
+
+#include <algorithm>
+
+namespace pelmora {
+namespace {
+
+constexpr float kFirstShotSeconds = 0.5f;
+constexpr float kShotSeconds = 2.2f;
+constexpr float kWidestAim = 45;
+constexpr float kDegreesPerPoint = 0.25f;
+
+Vec2 home() {
+    return screenAt(0.5f, 0.1f);
+}
+
+bool isOnOwnHalf(Vec2 point) {
+    return Rect{{}, {screenSize().width, screenCentre().y}}.contains(point);
+}
+
+}  // namespace
+
+BombardCannon::BombardCannon(BallType side) {
+    add(sprite("base.png"), {.at = home()});
+    shell_ = add(sprite(fmt::format("shell_{}.png", indexOf(side))), {.at = home()});
+    barrel_ = add(sprite(fmt::format("cannon_{}.png", indexOf(side))), {.at = home()});
+    muzzle_ = barrel_->add(sprite("muzzle.png"), {.at = barrel_->size().centre(), .opacity = 0});
+}
+
+void BombardCannon::startRound() {
+    setTouchDelegate();
+    reload(kFirstShotSeconds);
+}
+
+void BombardCannon::endRound() {
+    removeTouchDelegate();
+    ceaseFire();
+    muzzle_->stopActions();
+    muzzle_->setOpacity(0);
+    barrel_->setRotation(0);
+}
+
+void BombardCannon::ceaseFire() {
+    shell_->stopActions();
+    shell_->setPosition(home());
+}
+
+void BombardCannon::setTouchDelegate() {
+    touches_ = listen({
+        .began =
+            [this](const Touch& touch) {
+                const Vec2 finger = toLocal(touch.location);
+                if (isOnOwnHalf(finger)) lastTouch_ = finger;
+                return isOnOwnHalf(finger);
+            },
+        .moved = [this](const Touch& touch) { aim(toLocal(touch.location)); },
+    });
+}
+
+void BombardCannon::aim(Vec2 finger) {
+    if (!isOnOwnHalf(finger)) return;
+    const Vec2 step = finger - std::exchange(lastTouch_, finger);
+    if (finger.y <= home().y) return;
+    // As on a dial round the cannon: to the right, up on its left and down on its right are all clockwise.
+    const float clockwise = step.x + (finger.x < home().x ? step.y : -step.y);
+    barrel_->setRotation(std::clamp(barrel_->rotation() + clockwise * kDegreesPerPoint, -kWidestAim, kWidestAim));
+}
+
+void BombardCannon::reload(float seconds) {
+    muzzle_->setOpacity(0);
+    muzzle_->run(sequence(fadeIn(seconds), [this] { fire(); }));
+}
+
+void BombardCannon::fire() {
+    playEffect("fx13.mp3");
+    shell_->setPosition(home());
+    const float range = screenAt(1, 1).length();
+    shell_->run(moveBy(kShotSeconds, direction(toRadians(90 - barrel_->rotation())) * range));
+    reload(kShotSeconds);
+}
+
+}  // namespace pelmora

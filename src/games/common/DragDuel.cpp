@@ -1,0 +1,32 @@
+#include "games/common/DragDuel.h"
+
+namespace pelmora {
+
+void DragDuelArea::addTouchListener() {
+    touches_ = listen({
+        .began = [this](const Touch& touch) { return seenBy(side_, touch.location).y < screenCentre().y; },
+        .moved = [this](const Touch& touch) { dragged(touch); },
+    });
+}
+
+void DragDuelLayer::setTouchDelegate() {
+    for (const auto& area : areas_) area->addTouchListener();
+}
+
+void DragDuelLayer::removeTouchDelegate() {
+    for (const auto& area : areas_) area->removeTouchListner();
+}
+
+void DragDuelLayer::startGame() {
+    for (const auto& area : areas_) area->startGame();
+}
+
+void DragDuelLayer::deleteLastGame() {
+    for (auto& area : areas_) discard(area);
+}
+
+void DragDuelLayer::refreshNewGame() {
+    for (const BallType side : kSides) areas_[side] = add(createArea(side), {.rotation = facing(side)});
+}
+
+}  // namespace pelmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "games/common/OutrightWinLayer.h"
+
+/// The frame of a game in which each player works a machine of their own by dragging, and the first to finish wins.
+namespace pelmora {
+
+class DragDuelDelegate {
+public:
+    virtual void didWin(BallType side) = 0;
+
+protected:
+    ~DragDuelDelegate() = default;
+};
+
+/// One player's half, laid out as red sees it. It follows the fingers that come down there, wherever they go.
+class DragDuelArea : public Layer {
+public:
+    void addTouchListener();
+    void removeTouchListner() { touches_.reset(); }
+    virtual void startGame() { scheduleUpdate(); }
+
+protected:
+    DragDuelArea(BallType side, DragDuelDelegate& delegate) : Layer(screenSize()), side_(side), delegate_(delegate) {}
+
+    BallType side() const { return side_; }
+    void reportWin() { delegate_.didWin(side_); }
+    virtual void dragged(const Touch& touch) = 0;
+
+private:
+    BallType side_;
+    DragDuelDelegate& delegate_;
+    Listener touches_;
+};
+
+/// Gives each round two fresh areas.
+class DragDuelLayer : public OutrightWinLayer, public DragDuelDelegate {
+protected:
+    virtual Ref<DragDuelArea> createArea(BallType side) = 0;
+
+private:
+    void setTouchDelegate() final;
+    void removeTouchDelegate() final;
+    void startGame() final;
+    void deleteLastGame() final;
+    void refreshNewGame() final;
+    void didWin(BallType side) final { gameOver(side); }
+
+    PerSide<Ref<DragDuelArea>> areas_;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,77 @@
+#include "engine/scene/Director.h"
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+class FindMe : public GameTest {
+protected:
+    FindMe() { startRound(SceneType::FindMe); }
+
+    /// Bottom first, which is the one to find.
+    static std::vector<Seen> heap(BallType side) {
+        auto moklies = see(isRed(side) ? "Mokli_Red_*" : "Mokli_Blue_*");
+        std::erase_if(moklies, [](const Seen& mokli) { return mokli.type != "FindMeMokli"; });
+        return moklies;
+    }
+
+    /// Clears what lies on a side's target and leaves a finger on it.
+    void holdTarget(BallType side, TouchId finger) {
+        const Vec2 target = heap(side).front().at;
+        for (size_t tries = heap(side).size(); tries > 0; --tries) {
+            game.down(finger, target);
+            game.move(finger, target + Vec2{1, 0});
+            if (heap(side).front().at != target) return;
+            game.move(finger, target + Vec2{400, 0});
+            game.cancel(finger);
+        }
+        FAIL() << "the target was never reached";
+    }
+};
+
+TEST_F(FindMe, OnlyTheSmallMokliHasThePortraitsFace) {
+    for (const BallType side : kSides) {
+        const auto moklies = heap(side);
+        const Seen portrait = see(isRed(side) ? "Mokli_Red_*" : "Mokli_Blue_*").at(moklies.size());
+        EXPECT_EQ(moklies.front().picture, portrait.picture);
+        EXPECT_EQ(std::ranges::count(moklies, portrait.picture, &Seen::picture), 1);
+        EXPECT_FALSE((Rect{{}, {216, 250}}.contains(seenBy(side, moklies.front().at))));
+    }
+}
+
+TEST_F(FindMe, TheTopmostDecoyIsFlungAndGlidesToRestUnlessItsTouchIsCancelled) {
+    const auto top = [] { return heap(kRed).back().at; };
+    const Vec2 start = top();
+    const Vec2 step{start.x < 320 ? 50.0f : -50.0f, 0};
+    const size_t pictures = see("Mokli_*").size();
+
+    game.down(1, start);
+    EXPECT_EQ(see("Mokli_*").size(), pictures + 1) << "its glow";
+    game.move(1, start + step);
+    game.cancel(1);
+    game.wait(1);
+    EXPECT_NEAR(top().x, start.x + step.x, 0.01);
+
+    game.down(1, start + step);
+    game.move(1, start + step * 2);
+    game.up(1);
+    game.wait(2);
+    EXPECT_NEAR(std::abs(top().x - start.x), 100 + 4 * 30, 0.1);
+    EXPECT_EQ(see("Mokli_*").size(), pictures);
+    EXPECT_EQ(game.count("effect fx2.mp3"), 2);
+    EXPECT_FALSE(resultIsShowing());
+}
+
+TEST_F(FindMe, TheFirstToLetGoOfTheTargetWinsEvenUnderThePause) {
+    holdTarget(kRed, 1);
+    holdTarget(kBlue, 2);
+    pressPause(game);
+    game.up(2);
+    game.up(1);
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(waitForResult(), Winner::Blue);
+    EXPECT_EQ(game.count("effect fx7.mp3"), 1);
+}
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,46 @@
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+class Transfer : public GameTest {
+protected:
+    Transfer() { startRound(SceneType::Transfer); }
+
+    static float pad(BallType side) { return spot("pad.png", side)->at.x; }
+};
+
+TEST_F(Transfer, ThePadFollowsOnlyItsOwnHalfsFingerAndCoastsToTheEndOfItsRail) {
+    game.drag({200, 568}, {400, 568}, 10);
+    EXPECT_FLOAT_EQ(pad(kRed), 320);
+    EXPECT_NEAR(pad(kBlue), 320, 0.01);
+
+    game.drag({400, 900}, {200, 900}, 1);
+    game.frames(2);
+    EXPECT_NEAR(pad(kBlue), 320 - 2 * 20 * 64 / 60.0, 1);
+    game.wait(1);
+    EXPECT_NEAR(pad(kBlue), 320 - 2.2 * 64, 1);
+    EXPECT_FLOAT_EQ(pad(kRed), 320);
+}
+
+TEST_F(Transfer, AMokliHopsOnceAndIsReplacedWithoutAPointWhenItIsDropped) {
+    game.wait(1);
+    game.drag({500, 100}, {300, 100}, 14);
+    game.drag({300, 100}, {600, 100}, 15);
+    EXPECT_EQ(game.count("effect fx4.mp3"), 1);
+    ASSERT_TRUE(game.waitUntil([] { return spot("Mokli_Red_*")->at.y < 0; }));
+    game.wait(0.5);
+    ASSERT_EQ(see("Mokli_Red_*").size(), 1U);
+    EXPECT_NEAR(spot("Mokli_Red_*")->at.x, 44.8, 0.1);
+    EXPECT_FALSE(spot("UI_ScoreDotRed.png"));
+}
+
+TEST_F(Transfer, TheFifthDeliveryWins) {
+    ASSERT_TRUE(playRound(game, kBlue));
+    EXPECT_EQ(game.count("effect fx7.mp3"), 1);
+    EXPECT_GT(game.count("effect fx10.mp3"), 0);
+    EXPECT_EQ(std::ranges::count_if(see("UI_ScoreDotBlue.png"), [](const Seen& dot) { return dot.at.y > 1000; }), 5);
+}
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,80 @@
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+class Wheel : public GameTest {
+protected:
+    Wheel() { startRound(SceneType::Wheel); }
+
+    static constexpr Vec2 kCentre{320, 284};
+
+    /// Radians a second, clockwise.
+    float speed() {
+        game.frame();
+        const float before = spot("round.png", kRed)->angle;
+        game.frame();
+        return 60 * toRadians(std::remainder(spot("round.png", kRed)->angle - before, 360.0f));
+    }
+
+    /// Along the top of the wheel, all within one frame.
+    void stroke(float points, int times) {
+        for (int i = 0; i < times; ++i) {
+            game.down(1, kCentre + Vec2{0, 200});
+            game.move(1, kCentre + Vec2{points, 200});
+            game.up(1);
+        }
+    }
+
+    /// The glow is a picture too.
+    static size_t moklies(BallType side) { return see("Mokli_*", side).size() - 1; }
+};
+
+TEST_F(Wheel, StrokesSpinItUpToALimitButAJumpDoesNot) {
+    stroke(250, 20);
+    EXPECT_NEAR(speed(), 0, 0.1);
+    stroke(100, 40);
+    EXPECT_NEAR(speed(), 6.1, 0.4);
+    stroke(-100, 80);
+    EXPECT_NEAR(speed(), -6.1, 0.4);
+}
+
+TEST_F(Wheel, NoMokliIsLostByWaiting) {
+    game.wait(60);
+    for (const BallType side : kSides) EXPECT_EQ(moklies(side), 7U);
+}
+
+TEST_F(Wheel, AMokliThatLeavesTheHoleInTimeIsWholeAgain) {
+    const auto faintest = [] {
+        const auto all = see("Mokli_*", kRed);
+        return std::ranges::min_element(all, {}, &Seen::opacity) - all.begin();
+    };
+    const auto opacityOf = [](size_t index) { return see("Mokli_*", kRed).at(index).opacity; };
+    for (int tries = 0; opacityOf(faintest()) > 200; ++tries) {
+        ASSERT_LT(tries, 600);
+        if (speed() < 1) stroke(30, 1);
+    }
+    const size_t sinking = faintest();
+    stroke(-100, 40);
+    EXPECT_TRUE(game.waitUntil([&] { return opacityOf(sinking) == 255; }, 0.5));
+    game.wait(0.8);
+    EXPECT_EQ(moklies(kRed), 7U);
+}
+
+TEST_F(Wheel, OnlyTheGlowingMokliEndsTheRound) {
+    ASSERT_TRUE(playRound(game, kRed));
+    const auto left = see("Mokli_Red_2.png", kRed);
+    for (const Seen& mokli : left) EXPECT_NE(mokli.tag, 334);
+    EXPECT_GT(game.count("effect fx6.mp3"), 1);
+    EXPECT_EQ(game.count("effect fx7.mp3"), 1);
+}
+
+TEST_F(Wheel, TheGlowShowsAsAYellowRim) {
+    const auto isYellow = [](const Tint& pixel) {
+        return pixel.r > 250 && std::abs(pixel.g - 230) < 5 && pixel.b < 20;
+    };
+    EXPECT_GT(std::ranges::count_if(game.shot().pixels, isYellow), 2 * 200);
+}
+
+}  // namespace
+}  // namespace pelmora
