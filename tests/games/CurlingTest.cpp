@@ -1,3 +1,4 @@
+#include "games/Curling/Curling_ContactLister.h"
 #include "games/Curling/Curling_GameLayer.h"
 #include "support/Backstage.h"
 #include "support/GameTest.h"
@@ -41,17 +42,27 @@ TEST_F(Curling, AStoneThatIsKnockedAwayLosesItsPoints) {
     throwStone({0, 160}, 15);
     EXPECT_EQ(total(first), "04");
     EXPECT_EQ(game.count("effect fx6.mp3"), 1);
-    EXPECT_EQ(game.count("effect fx10.mp3"), 0);
 
-    const BallType second = rivalOf(first);
-    game.down(1, stones().back().at);
-    game.slide(1, stones().back().at, seenBy(second, {320, 40}), 30);
-    game.move(1, seenBy(second, {320, 199}));  // as hard as can be, since only a hard knock is heard
-    game.frames(2);
-    game.up(1);
-    ASSERT_TRUE(game.waitUntil([] { return stones().size() == 3; }));
-    EXPECT_GE(game.count("effect fx10.mp3"), 1);
+    ASSERT_EQ(thrower(), rivalOf(first));
+    throwStone({0, 160}, 9);
     EXPECT_LT(total(first), "04");
+}
+
+TEST_F(Curling, AHardKnockSoundsOnceForAPairOfStones) {
+    const World world = makeWorld();
+    world.setContactListener(std::make_unique<Curling_ContactLister>());
+    std::array<Body, 2> pair;
+    for (int stone = 0; Body & body : pair) {
+        body = world.createBody({.type = b2_dynamicBody, .data = UserData(++stone)});
+        body.addCircle(32, {.density = 1});
+    }
+    for (const auto& [speed, bumps] : {std::pair{0.2f, 0}, {5, 1}, {5, 1}}) {
+        pair[0].teleport(pair[1].position() - Vec2{65, 0});
+        pair[0]->SetLinearVelocity({speed, 0});
+        pair[1]->SetLinearVelocity({0, 0});
+        for (int i = 0; i < 30; ++i) stepCoarsely(world);
+        EXPECT_EQ(game.count("effect fx10.mp3"), bumps);
+    }
 }
 
 TEST_F(Curling, AStoneLeftInTheZoneKeepsTheTurnAndTakesOneFingerAtATime) {

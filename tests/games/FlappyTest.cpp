@@ -1,3 +1,5 @@
+#include <set>
+
 #include "games/Flappy/Flappy_Ball.h"
 #include "support/Backstage.h"
 #include "support/GameTest.h"
@@ -47,6 +49,22 @@ TEST_F(Flappy, TheFirstBounceBringsOneSpikeASideAndTheNextRoundClearsThem) {
     goToNextRound(game);
     EXPECT_EQ(see("Flappy_Obstacle").size(), kRowSpikes);
     EXPECT_EQ(spot("character_red.png")->color, kWhite);
+}
+
+TEST_F(Flappy, TheSideSpikesGrowWithTheBouncesAndNeverShareASlot) {
+    int bounces = 0;
+    for (const auto& [upTo, fewest] : {std::pair{1, 1U}, {5, 2U}, {10, 3U}, {15, 4U}, {20, 5U}, {40, 6U}}) {
+        for (; bounces < upTo; ++bounces) {
+            backstage<Flappy_Ball_Delegate>().front()->changeSideObstacles();
+            game.wait(0.7);
+            std::set<float> heights;
+            for (const Seen& spike : sideSpikes()) {
+                if (spike.at.x < 320) heights.insert(spike.at.y);
+            }
+            EXPECT_EQ(2 * heights.size(), sideSpikes().size());
+            EXPECT_THAT(heights.size(), testing::AnyOf(fewest, fewest + 1)) << bounces + 1;
+        }
+    }
 }
 
 TEST_F(Flappy, ASpikeFreezesBothAndNeitherTapNorWallStirsThem) {

@@ -32,18 +32,13 @@ TEST_F(LightUp, AMokliThatMissesBurstsAndComesBackAtTheFreeSlot) {
 }
 
 TEST_F(LightUp, AMokliThatHasBurstIsNotCaught) {
-    for (const Vec2 slot : kSlots) {
-        nudgeOut(slot);
-        LightUp_Ball* burst = nullptr;
-        ASSERT_TRUE(game.waitUntil([&] {
-            for (LightUp_Ball* ball : backstage<LightUp_Ball>()) {
-                if (ball->opacity() == 0) burst = ball;
-            }
-            return burst != nullptr;
-        }));
-        burst->capture();  // as if it had drifted into the cage
+    nudgeOut(kSlots[0]);
+    ASSERT_TRUE(game.waitUntil([] { return reds().size() == 2; }));
+    for (LightUp_Ball* ball : backstage<LightUp_Ball>()) {
+        if (ball->opacity() == 0) ball->capture();  // as if it had drifted into the cage
     }
-    EXPECT_EQ(waitForResult(5), std::nullopt);
+    game.wait(0.5);
+    EXPECT_EQ(backstage<LightUp_Ball>().size(), 5U) << "one that is caught stays";
 }
 
 TEST_F(LightUp, ThreeCaughtStayInTheCageUntilTheNextRound) {

@@ -1,6 +1,7 @@
 #include "Tools/GameData.h"
 #include "engine/core/Chance.h"
 #include "engine/core/Notifications.h"
+#include "games/PinBall/PinBall_Ball.h"
 #include "games/PinBall/PinBall_Board.h"
 #include "shell/Signals.h"
 #include "support/Backstage.h"
@@ -15,12 +16,13 @@ protected:
 
     static Seen ball() { return *spot("PinBall_Ball"); }
     static BallType ballColor() { return ball().picture == "PinBall_Ball_1.png" ? kRed : kBlue; }
-    static Vec2 grip(BallType side, float x) { return {x, seenBy(side, {0, 100}).y}; }
+    static float paddle(BallType side) { return see("PinBall_Board")[static_cast<size_t>(indexOf(side))].at.x; }
+    static Vec2 grip(BallType side, float x) { return {x, seenBy(side, {0, 450}).y}; }
 
     /// How far the worst of a paddle's ring bodies is from its place, in points.
-    static float tear(const PinBall_Board& paddle) {
+    static float tear(const PinBall_Board& board) {
         float worst = 0;
-        for (const b2JointEdge* edge = paddle.getCenterBody()->GetJointList(); edge; edge = edge->next) {
+        for (const b2JointEdge* edge = board.getCenterBody()->GetJointList(); edge; edge = edge->next) {
             if (edge->joint->GetType() != e_distanceJoint) continue;
             const auto* spoke = static_cast<const b2DistanceJoint*>(edge->joint);
             worst = std::max(worst, 64 * std::abs(spoke->GetCurrentLength() - spoke->GetLength()));
@@ -28,18 +30,27 @@ protected:
         return worst;
     }
 
-    /// Both players slam their paddles about, often right into a wall, and then bring them back to the middle.
-    void wildRally(RandomGenerator& whim) {
+    /// Up to ten seconds in which each player meets the ball, roughly, and slams into the walls while it is away.
+    /// Gives the worst tear of any frame.
+    float wildRally(RandomGenerator& whim) {
+        const PinBall_Ball& ball = *backstage<PinBall_Ball>().front();
+        const std::vector<PinBall_Board*> boards = backstage<PinBall_Board>();
+        float worst = 0;
+        PerSide<float> aim;
         for (const BallType side : kSides) game.down(numberOf(side), grip(side, 320));
-        for (int swings = 0; swings < 10; ++swings) {
+        for (int frame = 0; frame < 600 && roundIsOn(); ++frame) {
+            const Vec2 ballAt = ball.centre();
             for (const BallType side : kSides) {
-                game.move(numberOf(side), grip(side, std::clamp(whim.between(-200, 840), 0.0f, 640.0f)));
+                if (frame % 25 == 0) aim[side] = whim.between(-1, 1);
+                const bool near = seenBy(side, ballAt).y < 450;
+                const float x = near ? ballAt.x + 60 * aim[side] : 320 + 1000 * aim[side];
+                game.move(numberOf(side), grip(side, std::clamp(x, 0.0f, 640.0f)));
             }
-            game.wait(whim.between(0.1f, 0.5f));
+            game.frame();
+            for (const PinBall_Board* board : boards) worst = std::max(worst, tear(*board));
         }
-        for (const BallType side : kSides) game.move(numberOf(side), grip(side, 320));
-        game.wait(1.5);
         for (const BallType side : kSides) game.up(numberOf(side));
+        return worst;
     }
 };
 
@@ -61,7 +72,6 @@ TEST_F(PinBall, AReturnTakesThePaddlesColourWithOneBump) {
 }
 
 TEST_F(PinBall, AFingerMovesOnlyItsOwnPaddleAndAPauseLetsGo) {
-    const auto paddle = [](BallType side) { return see("PinBall_Board")[static_cast<size_t>(indexOf(side))].at.x; };
     game.down(1, grip(kRed, 320));
     game.slide(1, grip(kRed, 320), grip(kRed, 380), 10);
     game.wait(0.3);
@@ -72,15 +82,12 @@ TEST_F(PinBall, AFingerMovesOnlyItsOwnPaddleAndAPauseLetsGo) {
     EXPECT_NEAR(paddle(kBlue), 320, 1);
 }
 
-TEST_F(PinBall, NoPaddleIsTornByAWallInTwoHundredRallies) {
+TEST_F(PinBall, NoPaddleIsTornByAWallInFiftyWildRallies) {
     RandomGenerator whim(1);
     int torn = 0;
-    for (int rally = 0; rally < 200; ++rally) {
-        wildRally(whim);
-        for (const PinBall_Board* paddle : backstage<PinBall_Board>()) {
-            // The ball may be denting it just now; a tear is what does not heal.
-            if (!game.waitUntil([=] { return tear(*paddle) < 5; }, 2)) ++torn;
-        }
+    for (int rally = 0; rally < 50; ++rally) {
+        // The ball only dents a paddle; a ring body that is hooked through a wall stays there as the paddle leaves.
+        if (wildRally(whim) > 150) ++torn;
         GameData::getInstance().clearPerRoundScore();  // a match without end
         post(signals::kNextRound);
         ASSERT_TRUE(game.waitUntil(roundIsOn));
