@@ -1,0 +1,99 @@
+#include "games/Curling/Curling_ContactLister.h"
+#include "games/Curling/Curling_GameLayer.h"
+#include "support/Backstage.h"
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+class Curling : public GameTest {
+protected:
+    Curling() { startRound(SceneType::Curling); }
+
+    static std::vector<Seen> stones() { return see("Curling_Ball"); }
+    static BallType thrower() { return stones().back().picture.starts_with("Curling_Ball_1") ? kRed : kBlue; }
+    static std::string total(BallType side) { return spot("ScoreLabel", side)->text; }
+    int grabs() const { return game.count("effect fx17.mp3") + game.count("effect fx27.mp3"); }
+
+    /// Swings the newest stone by an offset as its thrower sees it.
+    void swing(Vec2 offset, int frames) {
+        const Vec2 from = stones().back().at;
+        game.drag(from, isRed(thrower()) ? from + offset : from - offset, frames);
+    }
+
+    void throwStone(Vec2 offset, int frames) {
+        const size_t before = stones().size();
+        swing(offset, frames);
+        ASSERT_TRUE(game.waitUntil([&] { return stones().size() > before || game.count("effect fx7.mp3") > 0; }));
+    }
+
+    /// What a second stone does that stops in the same frame as the one before it.
+    static void reportRest() { backstage<CurlingBallDelegate>().front()->next(); }
+};
+
+TEST_F(Curling, ARingsEdgeBelongsToIt) {
+    for (const auto& [away, score] : {std::pair{53.0f, 4}, {54, 3}, {103, 3}, {156, 2}, {226, 1}, {227, 0}}) {
+        EXPECT_EQ(Curling_GameLayer::calculateScore(screenCentre() + Vec2{0, away}), score) << away;
+    }
+}
+
+TEST_F(Curling, AStoneThatIsKnockedAwayLosesItsPoints) {
+    const BallType first = thrower();
+    throwStone({0, 160}, 15);
+    EXPECT_EQ(total(first), "04");
+    EXPECT_EQ(game.count("effect fx6.mp3"), 1);
+
+    ASSERT_EQ(thrower(), rivalOf(first));
+    throwStone({0, 160}, 9);
+    EXPECT_LT(total(first), "04");
+}
+
+TEST_F(Curling, AHardKnockSoundsOnceForAPairOfStones) {
+    const World world = makeWorld();
+    world.setContactListener(std::make_unique<Curling_ContactLister>());
+    std::array<Body, 2> pair;
+    for (int stone = 0; Body & body : pair) {
+        body = world.createBody({.type = b2_dynamicBody, .data = UserData(++stone)});
+        body.addCircle(32, {.density = 1});
+    }
+    for (const auto& [speed, bumps] : {std::pair{0.2f, 0}, {5, 1}, {5, 1}}) {
+        pair[0].teleport(pair[1].position() - Vec2{65, 0});
+        pair[0]->SetLinearVelocity({speed, 0});
+        pair[1]->SetLinearVelocity({0, 0});
+        for (int i = 0; i < 30; ++i) stepCoarsely(world);
+        EXPECT_EQ(game.count("effect fx10.mp3"), bumps);
+    }
+}
+
+TEST_F(Curling, AStoneLeftInTheZoneKeepsTheTurnAndTakesOneFingerAtATime) {
+    swing({40, 0}, 60);
+    game.wait(4);
+    reportRest();
+    ASSERT_EQ(stones().size(), 1U);
+
+    const Vec2 stone = stones().back().at;
+    game.down(1, stone);
+    game.tap(stone);
+    EXPECT_EQ(grabs(), 2);
+    game.slide(1, stone, stone - Vec2{100, 0}, 30);
+    game.wait(0.5);
+    EXPECT_NEAR(stones().back().at.x, stone.x - 100, 10);
+}
+
+TEST_F(Curling, EightThrowsEndOnceEachAndEqualTotalsDraw) {
+    for (size_t throws = 0; throws < 8; ++throws) {
+        ASSERT_EQ(stones().size(), throws + 1);
+        EXPECT_EQ(see("Mokli_*").size(), 7 - throws);
+        throwStone({throws % 4 < 2 ? 200.0f : -200.0f, 120}, 40);
+        reportRest();
+    }
+    EXPECT_EQ(waitForResult(2.1), Winner::Draw);
+    EXPECT_EQ(game.count("effect fx7.mp3"), 1);
+
+    goToNextRound(game);
+    EXPECT_EQ(stones().size(), 1U);
+    EXPECT_EQ(see("Mokli_*").size(), 7U);
+}
+
+}  // namespace
+}  // namespace pelmora

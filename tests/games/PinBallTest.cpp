@@ -1,0 +1,99 @@
+#include "Tools/GameData.h"
+#include "engine/core/Chance.h"
+#include "engine/core/Notifications.h"
+#include "games/PinBall/PinBall_Ball.h"
+#include "games/PinBall/PinBall_Board.h"
+#include "shell/Signals.h"
+#include "support/Backstage.h"
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+class PinBall : public GameTest {
+protected:
+    PinBall() { startRound(SceneType::PinBall); }
+
+    static Seen ball() { return *spot("PinBall_Ball"); }
+    static BallType ballColor() { return ball().picture == "PinBall_Ball_1.png" ? kRed : kBlue; }
+    static float paddle(BallType side) { return see("PinBall_Board")[static_cast<size_t>(indexOf(side))].at.x; }
+    static Vec2 grip(BallType side, float x) { return {x, seenBy(side, {0, 450}).y}; }
+
+    /// How far the worst of a paddle's ring bodies is from its place, in points.
+    static float tear(const PinBall_Board& board) {
+        float worst = 0;
+        for (const b2JointEdge* edge = board.getCenterBody()->GetJointList(); edge; edge = edge->next) {
+            if (edge->joint->GetType() != e_distanceJoint) continue;
+            const auto* spoke = static_cast<const b2DistanceJoint*>(edge->joint);
+            worst = std::max(worst, 64 * std::abs(spoke->GetCurrentLength() - spoke->GetLength()));
+        }
+        return worst;
+    }
+
+    /// Up to ten seconds in which each player meets the ball, roughly, and slams into the walls while it is away.
+    /// Gives the worst tear of any frame.
+    float wildRally(RandomGenerator& whim) {
+        const PinBall_Ball& ball = *backstage<PinBall_Ball>().front();
+        const std::vector<PinBall_Board*> boards = backstage<PinBall_Board>();
+        float worst = 0;
+        PerSide<float> aim;
+        for (const BallType side : kSides) game.down(numberOf(side), grip(side, 320));
+        for (int frame = 0; frame < 600 && roundIsOn(); ++frame) {
+            const Vec2 ballAt = ball.centre();
+            for (const BallType side : kSides) {
+                if (frame % 25 == 0) aim[side] = whim.between(-1, 1);
+                const bool near = seenBy(side, ballAt).y < 450;
+                const float x = near ? ballAt.x + 60 * aim[side] : 320 + 1000 * aim[side];
+                game.move(numberOf(side), grip(side, std::clamp(x, 0.0f, 640.0f)));
+            }
+            game.frame();
+            for (const PinBall_Board* board : boards) worst = std::max(worst, tear(*board));
+        }
+        for (const BallType side : kSides) game.up(numberOf(side));
+        return worst;
+    }
+};
+
+TEST_F(PinBall, AServeThatIsLetPastWinsAndTheServeAlternates) {
+    const BallType server = ballColor();
+    const BallType receiver = rivalOf(server);
+    game.down(1, grip(receiver, 320));
+    game.slide(1, grip(receiver, 320), grip(receiver, 0), 20);
+    EXPECT_EQ(waitForResult(1), winnerIs(server));
+    goToNextRound(game);
+    EXPECT_EQ(ballColor(), receiver);
+}
+
+TEST_F(PinBall, AReturnTakesThePaddlesColourWithOneBump) {
+    const BallType server = ballColor();
+    game.wait(1.4);
+    EXPECT_EQ(ballColor(), rivalOf(server));
+    EXPECT_EQ(game.count("effect fx10.mp3"), 1);
+}
+
+TEST_F(PinBall, AFingerMovesOnlyItsOwnPaddleAndAPauseLetsGo) {
+    game.down(1, grip(kRed, 320));
+    game.slide(1, grip(kRed, 320), grip(kRed, 380), 10);
+    game.wait(0.3);
+    pressPause(game);
+    pressResume(game);
+    game.slide(1, grip(kRed, 380), grip(kRed, 100), 15);
+    EXPECT_NEAR(paddle(kRed), 380, 10);
+    EXPECT_NEAR(paddle(kBlue), 320, 1);
+}
+
+TEST_F(PinBall, NoPaddleIsTornByAWallInFiftyWildRallies) {
+    RandomGenerator whim(1);
+    int torn = 0;
+    for (int rally = 0; rally < 50; ++rally) {
+        // The ball only dents a paddle; a ring body that is hooked through a wall stays there as the paddle leaves.
+        if (wildRally(whim) > 150) ++torn;
+        GameData::getInstance().clearPerRoundScore();  // a match without end
+        post(signals::kNextRound);
+        ASSERT_TRUE(game.waitUntil(roundIsOn));
+    }
+    EXPECT_EQ(torn, 0);
+}
+
+}  // namespace
+}  // namespace pelmora
