@@ -173,7 +173,7 @@ protected:
 TEST_F(LargeFrame, DoesNotCutTheDrum) {
     const Image frame = game.shot();
     const auto pixel = [&](Vec2 point) {
-        return frame.at(static_cast<int>(2 * point.x), frame.height - static_cast<int>(2 * point.y));
+        return frame.at(static_cast<int>(2 * point.x), frame.height() - static_cast<int>(2 * point.y));
     };
     // PushOut's icon has blue at the top right and red at the bottom left; the empty lens is white.
     EXPECT_LT(pixel(screenCentre() + Vec2{20, 85}).r, 180);

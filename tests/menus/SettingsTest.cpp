@@ -36,8 +36,8 @@ TEST_F(Settings, OpenOnceAndOnlyFromRedsCorner) {
 TEST_F(Settings, RedsCornerWobblesWhenTapped) {
     const auto rimOfCorner = [this] {
         const Image frame = game.shot();
-        int y = frame.height - 450;
-        while (y < frame.height - 1 && frame.at(frame.width - 90, y).g > frame.at(frame.width - 90, y).r / 2) ++y;
+        int y = frame.height() - 450;
+        while (y < frame.height() - 1 && frame.at(frame.width() - 90, y).g > frame.at(frame.width() - 90, y).r / 2) ++y;
         return y;
     };
     game.tap({560, 80});
