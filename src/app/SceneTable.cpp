@@ -17,6 +17,16 @@
 #include "games/TouchShrink/TouchShrinkGameLayer.h"
 #include "games/Transfer/TransferGameLayer.h"
 #include "games/Wheel/WheelGameLayer.h"
+#include "games/AvoidBacteria/AvoidBacteria_GameLayer.h"
+#include "games/Boxing/Boxing_GameLayer.h"
+#include "games/Capsule/Capsule_GameLayer.h"
+#include "games/Formula/Formula_GameLayer.h"
+#include "games/HighStack/HighStack_GameLayer.h"
+#include "games/MusicalChairs/MusicalChairs_GameLayer.h"
+#include "games/Order/OrderGameLayer.h"
+#include "games/Race/Race_GameLayer.h"
+#include "games/Space/Space_GameLayer.h"
+#include "games/Syringe/SyringeGameLayer.h"
 #include "menus/IntroLayer.h"
 
 namespace pelmora {
@@ -47,6 +57,16 @@ std::vector<SceneRecipe> sceneTable() {
         {SceneType::GuessCoin, construct<GuessCoin_GameLayer>, "Space"},
         {SceneType::Bombard, construct<BombardGameLayer>, "Space"},
         {SceneType::Reversi, construct<ReversiGameLayer>, "Space"},
+        {SceneType::AvoidBacteria, construct<AvoidBacteria_GameLayer>, "AvoidBacteria"},
+        {SceneType::HighStack, construct<HighStack_GameLayer>, "HighStack"},
+        {SceneType::Boxing, construct<Boxing_GameLayer>, "Boxing"},
+        {SceneType::MusicalChairs, construct<MusicalChairs_GameLayer>, "MusicalChairs"},
+        {SceneType::Space, construct<Space_GameLayer>, "Space"},
+        {SceneType::Order, construct<OrderGameLayer>, "Space"},
+        {SceneType::Formula, construct<Formula_GameLayer>, "Space"},
+        {SceneType::Race, construct<Race_GameLayer>, "Space"},
+        {SceneType::Syringe, construct<SyringeGameLayer>, ""},
+        {SceneType::Capsule, construct<Capsule_GameLayer>, "Space"},
         {SceneType::Intro, construct<IntroLayer>, ""},
     };
 }

@@ -1,0 +1,36 @@
+#include "games/Syringe/Syringe.h"
+
+namespace pelmora {
+namespace {
+
+constexpr const char* kDrawn = "syringe_0.png";
+constexpr const char* kPushed = "syringe_1.png";
+
+}  // namespace
+
+Syringe::Syringe() : Sprite(kDrawn) {
+    setPosition(screenAt(0.5f, 0.75f));
+    listener_ = listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                        .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                        .released = [this](const Touch&) { held_ = false; }});
+}
+
+bool Syringe::onTouchBegan(const Touch& touch) {
+    if (held_ || touch.location.y < screenCentre().y) return false;
+    held_ = true;
+    return true;
+}
+
+void Syringe::onTouchMoved(const Touch& touch) {
+    const float lowest = screenCentre().y + 150 * sizeScale();
+    const float highest = screenSize().height - height() / 2 - 12 * sizeScale();
+    const Rect room{{width() / 2, lowest}, {screenSize().width - width(), highest - lowest}};
+    setPosition(room.clamp(position() + touch.delta()));
+}
+
+void Syringe::pushPlunger() {
+    setPicture(kPushed);
+    run(sequence(delay(0.8f), [this] { setPicture(kDrawn); }));
+}
+
+}  // namespace pelmora

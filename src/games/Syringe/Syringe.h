@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/common/Common.h"
+
+namespace pelmora {
+
+/// Blue's syringe, needle down. It copies the moves of one finger that came down in the top half.
+class Syringe final : public Sprite {
+public:
+    Syringe();
+
+    /// Where a mokli hangs on the needle.
+    Vec2 getNeedlePoint() const { return position() - Vec2{0, 0.75f * height()}; }
+    void pushPlunger();
+
+private:
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+
+    bool held_ = false;
+    Listener listener_;
+};
+
+}  // namespace pelmora
