@@ -31,6 +31,7 @@ bool GameApplication::launch() {
     AnimationHelper::getInstance().setSceneTable(sceneTable());
     GameBaseLayer::setMenuFactory([] { return make<ChooseGameLayer>(); });
     preloadBursts();
+    backgroundWidth();  // measured now, so that no frame of play has to read that picture
 
     const auto welcome = make<WelcomeLayer>();
     AnimationHelper::getInstance().changeScene(welcome, 0);

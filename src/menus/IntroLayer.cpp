@@ -9,7 +9,6 @@ namespace pelmora {
 
 bool IntroLayer::init() {
     add(sprite("intro_bg.jpg"), {.at = screenCentre()});
-    backgroundWidth();  // measured now, while that picture is loaded anyway
     add(spriteTitle(), {.at = screenCentre() + Vec2{0, 278 * sizeScale()}});
 
     const Picture bar = "intro_progressbar.png";

@@ -73,7 +73,7 @@ TEST_F(Wheel, TheGlowShowsAsAYellowRim) {
     const auto isYellow = [](const Tint& pixel) {
         return pixel.r > 250 && std::abs(pixel.g - 230) < 5 && pixel.b < 20;
     };
-    EXPECT_GT(std::ranges::count_if(game.shot().pixels, isYellow), 2 * 200);
+    EXPECT_GT(std::ranges::count_if(game.shot().pixels(), isYellow), 2 * 200);
 }
 
 }  // namespace

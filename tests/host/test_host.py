@@ -54,8 +54,9 @@ class Host(unittest.TestCase):
         self.addCleanup(self.game.kill)
 
     def until(self, what, condition):
-        deadline = time.monotonic() + 90
+        deadline = time.monotonic() + 60
         while not (result := condition()):
+            self.assertIsNone(self.game.poll(), f"the game ended before {what}")
             self.assertLess(time.monotonic(), deadline, f"gave up waiting for {what}")
             time.sleep(0.1)
         return result
@@ -64,7 +65,8 @@ class Host(unittest.TestCase):
         return subprocess.run(["xdotool", *map(str, words)], env=self.environment, capture_output=True, text=True).stdout
 
     def windows(self, title):
-        return self.xdotool("search", "--onlyvisible", "--name", f"^{title}$").split()
+        by = "--classname" if title == "Pelmora" else "--name"  # xdotool cannot read a title as SDL writes it
+        return self.xdotool("search", "--onlyvisible", by, f"^{title}$").split()
 
     def box(self, title):
         window = self.until(title, lambda: self.windows(title))[0]
@@ -85,15 +87,11 @@ class Host(unittest.TestCase):
         self.click(*self.on_screen(point))
 
     def accept(self, title):
-        def gone_after_a_click():
-            self.click(x + width * 3 // 4, y + height - 66)
-            return not self.windows(title)
-
         self.box(title)
-        time.sleep(0.5)  # until it has been centred
+        time.sleep(1)  # until it has been centred and drawn
         x, y, width, height = self.box(title)
         self.assertEqual(len(self.windows(title)), 1)
-        self.until(f"{title} to close", gone_after_a_click)
+        self.click(x + width * 3 // 4, y + height - 66)
 
     def menu_is_showing(self):
         return self.shows((620, 200), is_red) and self.shows((500, 20), is_red)

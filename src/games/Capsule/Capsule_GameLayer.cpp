@@ -26,7 +26,6 @@ BallType randomColour() {
 
 bool Capsule_GameLayer::init() {
     GameBaseLayer::init();
-    preloadBursts();
     for (const BallType side : kSides) addScoreAndClock(side);
     refreshNewGame();
     return true;

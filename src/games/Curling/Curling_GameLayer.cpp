@@ -33,7 +33,6 @@ PerSide<RemainingBlobIndicator::Kinds> drawKinds() {
 
 bool Curling_GameLayer::init() {
     GameBaseLayer::init();
-    preloadBursts();
     for (const BallType side : kSides) {
         for (int kind = 1; Picture & picture : pictures_[side]) picture = Curling_Ball::pictureOf(side, kind++);
     }

@@ -40,7 +40,6 @@ public:
 
 bool LightUp_GameLayer::init() {
     GameBaseLayer::init();
-    preloadBursts();
     for (const BallType side : kSides) areas_[side] = add(make<LightUp_AreaLayer>(side, *this), {.z = 2});
     cage_ = add(sprite("LightUp_Bottle.png"), {.z = 2});
     world_.setContactListener(std::make_unique<LightUp_ContactLister>());

@@ -11,7 +11,6 @@ constexpr int kBankSeconds = 10;
 
 bool OrderGameLayer::init() {
     GameBaseLayer::init();
-    preloadBursts();
     clock_ = add(sprite("clock_2.png"), {.at = screenCentre()});
     for (const BallType side : kSides) {
         bankLabels_[side] = clock_->add(make<ScoreLabel>(side, 0, 1), {.at = clock_->size().centre(), .scale = 0.4f});

@@ -46,7 +46,6 @@ ReversiGameLayer::ReversiGameLayer() {
     for (const BallType side : kSides) {
         clocks_[side] = add(make<ClockStrip>(side, iconAt), {.at = seenBy(side, {}), .rotation = facing(side)});
     }
-    preloadBursts();
 }
 
 void ReversiGameLayer::startGame() {

@@ -6,7 +6,6 @@ namespace pelmora {
 
 bool ShootBasket_GameLayer::init() {
     GameBaseLayer::init();
-    preloadBursts();
     for (const BallType side : kSides) areas_[side] = add(make<ShootBasket_AreaLayer>(side, *this));
     refreshNewGame();
     return true;
