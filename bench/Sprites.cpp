@@ -56,6 +56,13 @@ void throughEngine(benchmark::State& state, Harness& game) {
         game.draw();
     });
     state.counters["draw_calls"] = device().drawCalls();
+
+    const size_t before = allocationCount();
+    for (int i = 0; i < kFrames; ++i) {
+        director().step();
+        game.runtime().buildFrame();
+    }
+    state.counters["allocations"] = static_cast<double>(allocationCount() - before) / kFrames;
 }
 
 void throughSdl(benchmark::State& state) {

@@ -19,9 +19,13 @@ public:
     using Content = std::variant<std::monostate, bool, int, double, std::string, Array, Dictionary>;
 
     Value() = default;
-    template <class T>
-    requires(!std::same_as<T, Value> && std::constructible_from<Content, T>) Value(T&& content)
-        : content_(std::forward<T>(content)) {}
+    Value(bool flag) : content_(flag) {}
+    Value(int number) : content_(number) {}
+    Value(double number) : content_(number) {}
+    Value(const char* text) : content_(std::string(text)) {}
+    Value(std::string text) : content_(std::move(text)) {}
+    Value(Array items) : content_(std::move(items)) {}
+    Value(Dictionary entries) : content_(std::move(entries)) {}
 
     template <class T>
     bool is() const {
