@@ -17,6 +17,9 @@ void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Where there is no ES 2, EGL says so, and quietly if asked. GLX ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
     const char* displays = std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : displays,

@@ -29,7 +29,6 @@ public:
     /// Stops frames altogether, for the time in the background.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// One frame: finished downloads and loads, then actions, per-frame updates and timers.
     void step();

@@ -119,16 +119,6 @@ void Node::removeChildren() {
     while (!children_.empty()) children_.back()->removeFromParent();
 }
 
-Node* Node::childWithTag(int tag) const {
-    const auto found = std::ranges::find(children_, tag, &Node::tag);
-    return found == children_.end() ? nullptr : found->get();
-}
-
-Node* Node::childNamed(std::string_view name) const {
-    const auto found = std::ranges::find(children_, name, &Node::name);
-    return found == children_.end() ? nullptr : found->get();
-}
-
 void Node::setZ(int z) {
     if (std::exchange(z_, z) == z || !parent_) return;
     Ref<Node> self = this;

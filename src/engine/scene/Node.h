@@ -102,8 +102,6 @@ public:
     Node* parent() const { return parent_; }
     /// In drawing order. Copy them before adding or removing any in a loop.
     std::span<const Ref<Node>> children() const { return children_; }
-    Node* childWithTag(int tag) const;
-    Node* childNamed(std::string_view name) const;
 
     /// Children below z 0 are drawn behind their parent; ties go in order of adding.
     int z() const { return z_; }

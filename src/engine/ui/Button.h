@@ -32,7 +32,6 @@ class CheckBox : public Button {
 public:
     CheckBox(const Picture& box, Picture mark, bool checked);
 
-    bool isChecked() const { return checked_; }
     /// Tells nobody.
     void setChecked(bool checked) { checked_ = checked; }
     void onChange(std::function<void(bool checked)> handler) { handler_ = std::move(handler); }

@@ -53,8 +53,8 @@ protected:
     virtual void moveCell(float dy) = 0;
 
     // Places count from the centre: negative above it, positive below.
-    Node& cell(int place) const { return *cells_[static_cast<size_t>(place + tuning_.reach)]; }
-    const Row& row(int place) const { return rows_[static_cast<size_t>(place + tuning_.reach + 1)]; }
+    Node& cell(int place) const { return *cells_.begin()[place + tuning_.reach]; }
+    const Row& row(int place) const { return rows_.begin()[place + tuning_.reach + 1]; }
     Node& centreCell() const { return cell(0); }
     bool restsOnCentre() const { return centreCell().y() == kCentreRow; }
     bool isNearCentre(Vec2 point) const;
