@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "Tools/GameData.h"
 #include "Tools/MokliHelper.h"
@@ -10,6 +11,7 @@
 #include "app/Natives.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Director.h"
 #include "players/Player.h"
 
@@ -102,13 +104,6 @@ double seconds(const std::string& word) {
     return parsed;
 }
 
-TouchId finger(const std::string& word, bool isDown) {
-    const auto id = parseNumber<TouchId>(word);
-    if (input().isDown(id) != isDown)
-        throw BadInput(fmt::format("finger {} is {} down", id, isDown ? "not" : "already"));
-    return id;
-}
-
 SceneType gameNamed(const std::string& name) {
     const SceneType game = GameData::getSceneType(name);
     if (game == SceneType::None || game >= SceneType::Random) throw BadInput("not a game: " + name);
@@ -129,16 +124,13 @@ bool either(const std::string& word, std::string_view yes, std::string_view no) 
 }  // namespace
 
 Driver::Driver(Harness& game) : game_(game) {
-    const auto stepAndDraw = [this] {
-        director().step();
-        game_.draw();
-    };
+    game_.stepper = [this] { step(); };
     commands_ = {
         {"wait", "SECONDS", [this](const Words& w, Json&) { game_.wait(seconds(w[1])); }},
-        {"down", "ID X Y", [this](const Words& w, Json&) { game_.down(finger(w[1], false), point(w[2], w[3])); }},
-        {"move", "ID X Y", [this](const Words& w, Json&) { game_.move(finger(w[1], true), point(w[2], w[3])); }},
-        {"up", "ID", [this](const Words& w, Json&) { game_.up(finger(w[1], true)); }},
-        {"cancel", "ID", [this](const Words& w, Json&) { game_.cancel(finger(w[1], true)); }},
+        {"down", "ID X Y", [this](const Words& w, Json&) { putDown(parseNumber<TouchId>(w[1]), point(w[2], w[3])); }},
+        {"move", "ID X Y", [this](const Words& w, Json&) { game_.move(heldFinger(w[1]), point(w[2], w[3])); }},
+        {"up", "ID", [this](const Words& w, Json&) { game_.up(liftFinger(w[1])); }},
+        {"cancel", "ID", [this](const Words& w, Json&) { game_.cancel(liftFinger(w[1])); }},
         {"tap", "X Y", [this](const Words& w, Json&) { game_.tap(point(w[1], w[2])); }},
         {"back", "", [this](const Words&, Json&) { game_.back(); }},
         {"background", "", [this](const Words&, Json&) { game_.background(); }},
@@ -154,10 +146,7 @@ Driver::Driver(Harness& game) : game_(game) {
              playRound(game_, either(w[1], "red", "blue") ? BallType::Red : BallType::Blue,
                        w.size() > 2 ? seconds(w[2]) : 300);
          }},
-        {"draw", "on|off",
-         [this, stepAndDraw](const Words& w, Json&) {
-             game_.stepper = either(w[1], "on", "off") ? std::function<void()>(stepAndDraw) : nullptr;
-         }},
+        {"draw", "on|off", [this](const Words& w, Json&) { draws_ = either(w[1], "on", "off"); }},
         {"shot", "FILE",
          [this](const Words& w, Json&) {
              if (!game_.shot().savePng(w[1])) throw BadInput("cannot write " + w[1]);
@@ -204,6 +193,39 @@ void Driver::carryOut(const Words& words, Json& json) {
         throw BadInput(fmt::format("usage: {} {}", command->name, command->arguments));
     }
     command->run(words, json);
+}
+
+void Driver::step() {
+    awaitDownloads();
+    director().step();
+    if (draws_) game_.draw();
+}
+
+/// Frames take no real time here, so without a moment's grace it would be luck in which of them a server's answer came.
+void Driver::awaitDownloads() {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 500ms;
+    while (!gaveUpOnServer_ && !http().isIdle() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+        http().deliver();
+    }
+    gaveUpOnServer_ = !http().isIdle();
+}
+
+void Driver::putDown(TouchId finger, Vec2 point) {
+    if (input().isDown(finger)) throw BadInput(fmt::format("finger {} is already down", finger));
+    fingers_.insert(finger);
+    game_.down(finger, point);
+}
+
+TouchId Driver::heldFinger(const std::string& word) const {
+    const auto finger = parseNumber<TouchId>(word);
+    if (!fingers_.contains(finger)) throw BadInput(fmt::format("finger {} is not down", finger));
+    return finger;
+}
+
+TouchId Driver::liftFinger(const std::string& word) {
+    return fingers_.extract(heldFinger(word)).value();
 }
 
 }  // namespace pelmora

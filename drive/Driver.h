@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include <charconv>
+#include <set>
 #include <stdexcept>
 
 #include "harness/Harness.h"
@@ -45,9 +46,18 @@ private:
     };
 
     void carryOut(const Words& words, Json& json);
+    void step();
+    void awaitDownloads();
+    void putDown(TouchId finger, Vec2 point);
+    /// A finger of the script's that is on the screen, though the game may have cancelled it since.
+    TouchId heldFinger(const std::string& word) const;
+    TouchId liftFinger(const std::string& word);
 
     Harness& game_;
     std::vector<Command> commands_;
+    std::set<TouchId> fingers_;
+    bool draws_ = false;
+    bool gaveUpOnServer_ = false;
     bool hadBadCommand_ = false;
 };
 

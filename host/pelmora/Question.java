@@ -8,9 +8,6 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.GridLayout;
 import java.awt.RenderingHints;
-import java.awt.event.WindowAdapter;
-import java.awt.event.WindowEvent;
-import java.util.concurrent.atomic.AtomicBoolean;
 import javax.swing.BorderFactory;
 import javax.swing.JButton;
 import javax.swing.JComponent;
@@ -23,16 +20,28 @@ import javax.swing.SwingUtilities;
 
 /** A dialog with two finger-sized answers. It never holds up the game, and only one is open at a time. */
 record Question(String title, String message, String accept, String decline) {
-    private static final AtomicBoolean OPEN = new AtomicBoolean();
+    // Only Swing's thread touches these.
+    private static Question lastAsked;
+    private static JDialog lastDialog;
 
-    /** Does nothing while another is open. {@code onAccept} runs on Swing's thread. */
+    /**
+     * Takes the place of any other that is open, since the game acts on the last thing that it asked.
+     * {@code onAccept} runs on Swing's thread.
+     */
     void ask(Runnable onAccept) {
-        if (OPEN.compareAndSet(false, true)) {
-            SwingUtilities.invokeLater(() -> show(onAccept));
-        }
+        SwingUtilities.invokeLater(() -> {
+            if (equals(lastAsked) && lastDialog.isDisplayable()) {
+                return;
+            }
+            if (lastDialog != null) {
+                lastDialog.dispose();
+            }
+            lastDialog = show(onAccept);
+            lastAsked = this;
+        });
     }
 
-    private void show(Runnable onAccept) {
+    private JDialog show(Runnable onAccept) {
         final JDialog dialog = new JDialog((JDialog) null, title, false);
         final Runnable accepted = () -> {
             dialog.dispose();
@@ -56,12 +65,6 @@ record Question(String title, String message, String accept, String decline) {
         onKey(content, "released ESCAPE", dialog::dispose);
         onKey(content, "released ENTER", accepted);
 
-        dialog.addWindowListener(new WindowAdapter() {
-            @Override
-            public void windowClosed(WindowEvent event) {
-                OPEN.set(false);
-            }
-        });
         dialog.setDefaultCloseOperation(JDialog.DISPOSE_ON_CLOSE);
         dialog.setContentPane(content);
         dialog.setAlwaysOnTop(true);
@@ -69,6 +72,7 @@ record Question(String title, String message, String accept, String decline) {
         dialog.pack();
         dialog.setLocationRelativeTo(null);
         dialog.setVisible(true);
+        return dialog;
     }
 
     private static void onKey(JComponent component, String key, Runnable action) {

@@ -6,7 +6,7 @@
 
 namespace pelmora {
 
-/// The matches that one player has won. It counts up from what the menu showed last, and a double tap wipes it.
+/// One player's points from all matches. It counts up from what the menu showed last, and a double tap wipes it.
 class MatchScore final : public Node {
 public:
     explicit MatchScore(BallType side);

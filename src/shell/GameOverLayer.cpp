@@ -13,6 +13,14 @@ Ref<Sprite> dotOf(Winner winner) {
     return sprite(fmt::format("GameOver_{}_Dot_0.png", kNames.at(static_cast<size_t>(winner))));
 }
 
+/// The dots lie on a slanted line through the middle of the screen, the first round's at its upper end.
+Vec2 dotPlace(int rounds, int fromMiddle) {
+    constexpr float kSlope = 1 / 1.775f;
+    const int spacing = 500 / rounds + 50;
+    const float step = static_cast<float>(spacing) / 2 * screenSize().width / 768;
+    return screenCentre() + Vec2{1, kSlope} * (step * static_cast<float>(fromMiddle));
+}
+
 }  // namespace
 
 GameOverView::GameOverView(BallType side, bool won) : ResultView("UI_ResumeButton") {
@@ -36,10 +44,10 @@ GameOverLayer::GameOverLayer(Winner winner) {
         if (winner != winnerIs(rivalOf(side))) data.addScore(side);
     }
 
-    const std::vector<Vec2> places = addBoard(data.getChooseRound());
+    addBoard(data.getChooseRound());
     std::vector<PerRoundScore> rounds = data.getPerRoundScores();
     for (const PerRoundScore& round : rounds) add(dotOf(round.name), {.at = round.pos});
-    const Vec2 place = places.at(rounds.size());
+    const Vec2 place = dotPlace(data.getChooseRound(), data.getChooseRound() / 2 - data.getCurrentRoundCount());
     add(dotOf(winner), {.at = place, .opacity = 0})->run(sequence(delay(0.45f), fadeIn(0.3f)));
     rounds.push_back({winner, place});
     data.setPerRoundScores(std::move(rounds));
@@ -47,18 +55,13 @@ GameOverLayer::GameOverLayer(Winner winner) {
     for (const BallType side : kSides) addView(side, make<GameOverView>(side, winner == winnerIs(side)));
 }
 
-std::vector<Vec2> GameOverLayer::addBoard(int rounds) {
-    constexpr float kSlope = 1 / 1.775f;
+void GameOverLayer::addBoard(int rounds) {
     add(sprite("GameOver_Board_1.png"), {.at = screenCentre()});
-
-    const int spacing = 500 / rounds + 50;
-    const float step = static_cast<float>(spacing) / 2 * screenSize().width / 768;
-    std::vector<Vec2> places;
-    for (int fromMiddle = rounds / 2; fromMiddle >= -rounds / 2; --fromMiddle) {
-        places.push_back(screenCentre() + Vec2{1, kSlope} * (step * static_cast<float>(fromMiddle)));
-        add(sprite("GameOver_Dot.png"), {.at = places.back(), .scale = static_cast<float>(23 - rounds) / 20});
+    for (int i = 0; i < rounds; ++i) {
+        const int fromMiddle = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
+        add(sprite("GameOver_Dot.png"),
+            {.at = dotPlace(rounds, fromMiddle), .scale = static_cast<float>(23 - rounds) / 20});
     }
-    return places;
 }
 
 }  // namespace pelmora

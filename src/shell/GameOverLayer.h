@@ -19,8 +19,7 @@ public:
     explicit GameOverLayer(Winner winner);
 
 private:
-    /// Where each round's dot goes, first round first.
-    std::vector<Vec2> addBoard(int rounds);
+    void addBoard(int rounds);
 };
 
 }  // namespace pelmora

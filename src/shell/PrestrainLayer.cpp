@@ -32,12 +32,13 @@ PrestrainLayer::PrestrainLayer(SceneType scene) {
 }
 
 void PrestrainLayer::showLoad(float tutorialHeight) {
-    for (const BallType side : kSides) {
-        const Placement edge{.at = seenBy(side, screenCentre() - Vec2{0, 0.505f * tutorialHeight}),
-                             .rotation = facing(side)};
-        edges_[side].frame = add(sprite("Prestrain_Loading1.png"), edge);
-        edges_[side].bar = add(make<ProgressBar>("Prestrain_Loading2.png", 0), edge);
-    }
+    const auto atEdge = [tutorialHeight](BallType side) {
+        return Placement{.at = seenBy(side, screenCentre() - Vec2{0, 0.505f * tutorialHeight}),
+                         .rotation = facing(side)};
+    };
+    for (const BallType side : kSides) edges_[side].frame = add(sprite("Prestrain_Loading1.png"), atEdge(side));
+    for (const BallType side : kSides)
+        edges_[side].bar = add(make<ProgressBar>("Prestrain_Loading2.png", 0), atEdge(side));
 }
 
 void PrestrainLayer::loadResource() {

@@ -10,9 +10,6 @@ public:
     static Ref<ReadyLayer> create() { return make<ReadyLayer>(); }
     ReadyLayer();
 
-    int getCountdownNum() const { return number_; }
-    void setCountdownNum(int number) { number_ = number; }
-
 private:
     void showNumber();
     void countdownAction(BallType side);

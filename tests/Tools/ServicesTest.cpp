@@ -159,6 +159,24 @@ TEST_F(Services, MusicPlaysOnThroughAScreenWithoutItsOwnAndStaysSilentWhenOff) {
     EXPECT_THAT(engine.events, IsSupersetOf({"music bgm_game01.mp3", "music bgm_game02.mp3"}));
 }
 
+TEST_F(Services, UnloadingFreesTheEffectsThatTheLastScreenNoLongerUsed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio().open();
+    SoundManager& sound = SoundManager::getInstance();
+    // The effects that have to be read anew: of one that only PushOut lists, one that both do, and one of PinBall's.
+    const auto readAnewAfter = [&](const char* resource) {
+        sound.setSoundResource(resource);
+        sound.unloadEffects();
+        engine.filesRead.clear();
+        for (const char* effect : {"fx11.mp3", "fx5.mp3", "fx10.mp3"}) sound.playEffect(effect);
+        return engine.filesRead;
+    };
+    ASSERT_THAT(readAnewAfter("PushOut"), SizeIs(3));
+    EXPECT_THAT(readAnewAfter("PinBall"), ElementsAre("fx11.mp3"));
+    EXPECT_THAT(readAnewAfter("PinBall"), IsEmpty());
+    EXPECT_THAT(readAnewAfter(""), ElementsAre("fx5.mp3", "fx10.mp3"));
+}
+
 TEST_F(Services, AHostThatLacksAMethodAnswersNothing) {
     const JavaHelper& java = JavaHelper::getInstance();
     engine.host.playsAds = true;

@@ -1,9 +1,12 @@
 """The driver's contract with the scripts that use it. Takes the build folder from PELMORA_BUILD."""
 
+import http.server
 import json
 import os
 import subprocess
 import tempfile
+import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -39,6 +42,23 @@ class Driver(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertEqual([reply["ok"] for reply in replies[1:-1]], [False] * len(bad))
         self.assertEqual(replies[0], replies[-1])
+
+    def test_a_finger_held_through_the_background_can_still_be_lifted(self):
+        replies = drive("down 1 9 9\nbackground\nforeground\nmove 1 8 8\nup 1\nup 1")[1]
+        self.assertEqual([reply["ok"] for reply in replies], [True] * 5 + [False])
+
+    def test_the_next_frame_has_the_answer_of_a_server_that_takes_a_moment(self):
+        class Server(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                time.sleep(0.1)
+                self.wfile.write(b'HTTP/1.0 200 OK\r\n\r\n{"ads": [{"p0_URL": "http://sale.example/"}]}')
+
+        with http.server.HTTPServer(("127.0.0.1", 0), Server) as server:
+            threading.Thread(target=server.handle_request, daemon=True).start()
+            os.environ["no_proxy"] = "127.0.0.1"
+            replies = drive("menu\nwait 0.02\npost ANDROID_APPACTIVITY_OPEN_ADS_P0_NOTIFICATION",
+                            "--ads", "--ad-server", f"http://127.0.0.1:{server.server_port}")[1]
+        self.assertIn("web http://sale.example/", replies[-1]["events"])
 
     def test_a_shot_is_as_large_as_the_frame(self):
         with tempfile.TemporaryDirectory() as folder:

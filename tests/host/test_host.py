@@ -18,7 +18,8 @@ DESIGN = (640, 1136)
 # Points of the design area from its bottom-left corner, and the colours that tell a screen apart there.
 LENS = (320, 568)
 SETTINGS_CORNER = (580, 60)
-JAPANESE_FLAG = (458, 442)
+CHINESE_BOX = (182, 355)
+JAPANESE_BOX = (458, 355)
 READY_TOGGLES = [(380, 98), (260, 1038)]  # white until they are on
 PAUSE_BUTTON = (598, 545)
 
@@ -108,7 +109,9 @@ class Host(unittest.TestCase):
         self.assertLess(self.box("Pelmora")[3], 800, "the window should fit the display")
         self.until("the menu", self.menu_is_showing)
         self.tap(SETTINGS_CORNER)
-        self.until("the language dialog", lambda: self.tap(JAPANESE_FLAG) or self.windows("Language Setting"))
+        first = self.until("the language dialog", lambda: self.tap(CHINESE_BOX) or self.windows("Language Setting"))
+        self.until("a dialog about the second choice",
+                   lambda: self.tap(JAPANESE_BOX) or self.windows("Language Setting") not in (first, []))
         self.accept("Language Setting")
         time.sleep(1)
         self.until("the menu again", self.menu_is_showing)

@@ -3,6 +3,8 @@
 #include "Tools/GameData.h"
 #include "engine/core/Chance.h"
 #include "menus/MenuTest.h"
+#include "menus/drums/Drum.h"
+#include "support/Backstage.h"
 
 namespace pelmora {
 namespace {
@@ -132,6 +134,18 @@ TEST_F(Drums, TurningBackAndHoldingStillFreezesNeither) {
     turnBackAndHold(60, 55);
     ASSERT_TRUE(spinToRounds(game, 7));
     EXPECT_EQ(game.count("effect fx1.mp3"), 1);
+}
+
+TEST_F(Drums, ACellThatIsAlreadyOnItsRowLosesNoneOfThem) {
+    // With the centre cell short of its row, all are bound for their own rows, where the others already are.
+    for (const Drum* drum : backstage<Drum>()) drum->children().back()->setY(344);
+    for (Drum* drum : backstage<Drum>()) {
+        const Vec2 from = drum->toScreen(drum->size().centre());
+        drum->touchBegan({.location = from});
+        drum->touchMoved({.location = drum->toScreen(drum->size().centre() + Vec2{0, 30})});
+    }
+    game.frame();
+    for (const Seen& node : sceneTree()) EXPECT_TRUE(std::isfinite(node.at.length())) << node.type << node.tag;
 }
 
 TEST_F(Drums, ASlowDragThatEndsOnTheNumberDoesNotStartTheGame) {

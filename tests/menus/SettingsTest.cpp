@@ -4,6 +4,7 @@
 #include "Tools/MissionManager.h"
 #include "Tools/SoundManager.h"
 #include "app/Natives.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "menus/MenuTest.h"
 #include "menus/settings/BoardText.h"
@@ -106,6 +107,16 @@ TEST_F(Settings, ADialogMayOutliveItsBoardButAnOkAloneDoesNothing) {
     ASSERT_TRUE(game.waitUntil([] { return sceneName() == "ChooseGame"; }));
     nativeSwitchLanguage();
     EXPECT_EQ(sceneName(), "ChooseGame");
+}
+
+TEST_F(Settings, ARestartFromAResultBringsTheMusicBackUp) {
+    ASSERT_TRUE(openSettings(game));
+    game.tap(spot("flag_jp.png")->at);
+    startRound(SceneType::HighStack);
+    ASSERT_TRUE(waitForResult(50));
+    nativeSwitchLanguage();
+    EXPECT_EQ(audio().musicVolume(), SoundManager::kMusicVolume);
+    EXPECT_THAT(winners(), IsEmpty());
 }
 
 TEST_F(Settings, TheTitleRowMovesOneTitleATimeAndStopsAtItsEnds) {

@@ -130,6 +130,15 @@ TEST_F(Match, ARandomMatchCarriesItsBoardToTheNextGameAtFullVolume) {
     EXPECT_THAT(see("GameOver_*_Dot_0.png"), SizeIs(2));
 }
 
+TEST_F(Match, TheMenusMusicComesBackUpAfterAGameThatBorrowedIt) {
+    game.openMenu();
+    startRound(SceneType::Boxing);
+    game.tap(kRedWins);
+    pressOnResult(game, "UI_MainButton");
+    EXPECT_EQ(game.count("music bgm_menu.mp3"), 0);
+    EXPECT_EQ(audio().musicVolume(), 0.4f);
+}
+
 TEST_F(Match, ARoundDecidedUnderThePauseOverlayStillOffersItsButtons) {
     startRound(SceneType::Boxing);
     game.wait(0.5);
@@ -143,10 +152,13 @@ TEST_F(Match, ARoundDecidedUnderThePauseOverlayStillOffersItsButtons) {
 
 TEST_F(Match, APauseButtonHeldWhileTheRoundEndsDoesNothing) {
     startRound(SceneType::Boxing);
-    game.down(1, {598, 568});
-    game.tap(kRedWins);
-    game.up(1);
-    EXPECT_FALSE(director().isPaused());
+    for (const bool intoNextRound : {true, false}) {
+        game.down(1, {598, 568});
+        game.tap(kRedWins);
+        if (intoNextRound) goToNextRound(game);
+        game.up(1);
+        EXPECT_FALSE(director().isPaused());
+    }
 }
 
 TEST_F(Match, ARoundAdvancesOnlyItsGamesMission) {

@@ -27,8 +27,9 @@ SDL_RWops* streamOver(const std::string& bytes) {
 }
 
 bool exists(std::string_view file) {
-    if (files().find(file).empty()) reportMissing(file);
-    return !files().find(file).empty();
+    const bool found = !files().find(file).empty();
+    if (!found) reportMissing(file);
+    return found;
 }
 
 }  // namespace

@@ -29,9 +29,12 @@ struct Transfer {
 
     static size_t receive(char* bytes, size_t /*one*/, size_t count, Transfer* self) {
         std::string& body = self->response.body;
-        if (body.size() + count <= self->request.sizeLimit) return body.append(bytes, count), count;
-        body.clear();
-        return 0;
+        if (body.size() + count > self->request.sizeLimit) {
+            body.clear();
+            return 0;
+        }
+        body.append(bytes, count);
+        return count;
     }
 
     CURL* begin() {

@@ -36,10 +36,15 @@ Menu::Menu() : Layer(screenSize()) {
             [this](const Touch&) {
                 const Ref<MenuItem> item = selected_;
                 stopFollowing();
-                if (item && enabled_ && item->parent() == this && item->takesTouches()) item->activate();
+                if (item && item->parent() == this && item->takesTouches()) item->activate();
             },
         .cancelled = [this](const Touch&) { stopFollowing(); },
     });
+}
+
+void Menu::setEnabled(bool enabled) {
+    listener_->setEnabled(enabled);
+    if (!enabled) stopFollowing();
 }
 
 void Menu::onExit() {
@@ -50,7 +55,7 @@ void Menu::onExit() {
 MenuItem* Menu::itemAt(Vec2 point) const {
     for (Node* child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (enabled_ && item && item->takesTouches() && item->covers(point)) return item;
+        if (item && item->takesTouches() && item->covers(point)) return item;
     }
     return nullptr;
 }

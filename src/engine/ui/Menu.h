@@ -35,8 +35,9 @@ class Menu : public Layer {
 public:
     Menu();
 
-    bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return listener_->isEnabled(); }
+    /// Switching it off lets go of the finger that it follows.
+    void setEnabled(bool enabled);
 
     void onExit() override;
 
@@ -45,7 +46,6 @@ private:
     void select(MenuItem* item);
     void stopFollowing();
 
-    bool enabled_ = true;
     bool following_ = false;
     Ref<MenuItem> selected_;
     Listener listener_;

@@ -48,7 +48,7 @@ ChooseGameScroll::ChooseGameScroll(ChooseGameScrollDelegate* delegate)
     // After the intro, whose number follows the last entry, the ring has come round to its first.
     const GameData& data = GameData::getInstance();
     const SceneType start = data.random() ? SceneType::Random : data.getLs();
-    fill(static_cast<int>(start), width() / 2, delegate_ ? kCellScale : kCellScale + kLensSwell);
+    setDatas(static_cast<int>(start), width() / 2, delegate_ ? kCellScale : kCellScale + kLensSwell);
     setListenerEnabled(delegate_ != nullptr);
 }
 

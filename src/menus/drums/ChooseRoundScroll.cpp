@@ -27,7 +27,7 @@ ChooseRoundScroll::ChooseRoundScroll(std::vector<int> counts, ChooseRoundScrollD
                   .snapSpeed = kSnapSpeed}),
       counts_(std::move(counts)),
       delegate_(delegate) {
-    fill(0, width() / 2 + 10, 1);
+    setDatas(0, width() / 2 + 10, 1);
 }
 
 Ref<Node> ChooseRoundScroll::createCell() {

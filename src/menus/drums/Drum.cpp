@@ -37,7 +37,7 @@ void Drum::visit(Renderer& renderer, const Pose& parent) const {
     Layer::visit(renderer, parent);
 }
 
-void Drum::fill(int centreEntry, float x, float centreScale) {
+void Drum::setDatas(int centreEntry, float x, float centreScale) {
     for (int place = -tuning_.reach; place <= tuning_.reach; ++place) {
         const int entry = (centreEntry + place + tuning_.entries) % tuning_.entries;
         dress(*cells_.emplace_back(add(createCell(), {.at = Vec2{x, kCentreRow}, .scale = centreScale, .tag = entry})));

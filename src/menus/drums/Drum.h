@@ -44,7 +44,7 @@ protected:
     Drum(float width, const Tuning& tuning);
 
     /// Makes the cells, with this entry at the centre, and notes the rows on which they rest.
-    void fill(int centreEntry, float x, float centreScale);
+    void setDatas(int centreEntry, float x, float centreScale);
     virtual Ref<Node> createCell() = 0;
     /// Makes a cell show the entry that its tag names.
     virtual void dress(Node& cell) = 0;

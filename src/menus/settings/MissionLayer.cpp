@@ -7,6 +7,7 @@
 #include "Tools/AnimationHelper.h"
 #include "Tools/GameData.h"
 #include "Tools/JavaHelper.h"
+#include "Tools/SoundManager.h"
 #include "engine/scene/Director.h"
 #include "menus/settings/BoardText.h"
 #include "menus/settings/MissionsPage.h"
@@ -114,8 +115,9 @@ void MissionLayer::switchLanguage() {
         current_->schedule(&MissionLayer::changeScene);
         return;
     }
-    // The dialog has outlived its board, and by now a match may be on, or even paused.
+    // The dialog has outlived its board, and by now a match may be on: paused, or hushed for its result.
     GameData::getInstance().clearPerRoundScore();
+    SoundManager::getInstance().setBGVolume(SoundManager::kMusicVolume);
     director().resume();
     AnimationHelper::getInstance().changeScene(0);
 }
