@@ -39,8 +39,8 @@ void ChooseGameBlob::initBlob(const World& world, Vec2 position) {
         rim_.push_back(sphere(world, position + ringDirection(i, kRimCount) * (kRimRadius * sizeScale()),
                               pinned ? b2_staticBody : b2_dynamicBody));
     }
-    addSpokes(world, centre_, rim_, {.hertz = 2.8f});
-    addRingSprings(world, rim_, {.hertz = 3.5f});
+    joinToCenterBody(world, centre_, rim_, {.hertz = 2.8f});
+    createSpring(world, rim_, {.hertz = 3.5f});
 }
 
 Body ChooseGameBlob::sphere(const World& world, Vec2 position, b2BodyType type) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,15 @@ uint32_t randomBits();
 /// 0 to limit − 1.
 int randomBelow(int limit);
 bool randomBit();
+
+/// Takes any one item out of a pool that is not empty.
+template <class T>
+T takeRandom(std::vector<T>& pool) {
+    const auto drawn = pool.begin() + randomBelow(static_cast<int>(pool.size()));
+    T item = std::move(*drawn);
+    pool.erase(drawn);
+    return item;
+}
 
 // The second generator, which games may reseed.
 inline constexpr int kDealMax = 0x7FFFFFFF;

@@ -3,10 +3,10 @@
 namespace pelmora {
 
 Boxing_Button::Boxing_Button(BoxingButtonType type, BallType side, BoxingButtonDelegate& delegate)
-    : type_(type),
-      delegate_(delegate),
+    : delegate_(delegate),
       looks_(buttonLooks(
           fmt::format("Boxing_{}Button_{}", type == BoxingButtonType::Attack ? "Attack" : "Defend", numberOf(side)))) {
+    setTag(static_cast<int>(type));
     setPicture(looks_.normal);
     setEnabled(false);
 }

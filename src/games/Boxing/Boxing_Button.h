@@ -21,7 +21,7 @@ class Boxing_Button final : public Sprite {
 public:
     Boxing_Button(BoxingButtonType type, BallType side, BoxingButtonDelegate& delegate);
 
-    BoxingButtonType type() const { return type_; }
+    BoxingButtonType type() const { return static_cast<BoxingButtonType>(tag()); }
     void setEnabled(bool enabled);
     void setTouchDelegate();
     void removeTouchDelegate() { listener_.reset(); }
@@ -29,7 +29,6 @@ public:
 private:
     bool touchBegan(const Touch& touch);
 
-    BoxingButtonType type_;
     BoxingButtonDelegate& delegate_;
     Looks looks_;
     bool enabled_ = false;

@@ -53,8 +53,8 @@ void Curling_Ball::initBlob(const World& world, Vec2 start) {
         ring_[i] = sphere(world, start + ringDirection(i, ring_.size()) * (kRingRadius * size), kRingBodyRadius * size,
                           1.5f, {.density = 1, .friction = 0, .restitution = 1}, this);
     }
-    addRingSprings(world, ring_, kSpring);
-    addSpokes(world, centre_, ring_, kSpring);
+    createSpring(world, ring_, kSpring);
+    joinToCenterBody(world, centre_, ring_, kSpring);
 }
 
 void Curling_Ball::update(float /*seconds*/) {

@@ -19,9 +19,7 @@ PerSide<RemainingBlobIndicator::Kinds> drawKinds() {
     std::optional<int> previous;
     for (auto& hand : kinds) {
         for (int& kind : hand) {
-            const auto drawn = pool.begin() + randomBelow(static_cast<int>(pool.size()));
-            kind = *drawn;
-            pool.erase(drawn);
+            kind = takeRandom(pool);
             if (previous) pool.push_back(*previous);
             previous = kind;
         }

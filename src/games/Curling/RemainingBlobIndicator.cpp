@@ -8,7 +8,7 @@ constexpr std::array kFaces{2, 4, 3};
 
 }  // namespace
 
-RemainingBlobIndicator::RemainingBlobIndicator(const PerSide<Kinds>& kinds, const Rect& redZone) {
+RemainingBlobIndicator::RemainingBlobIndicator(const PerSide<Kinds>& kinds, const Rect& redZone) : Layer(screenSize()) {
     for (const BallType side : kSides) {
         for (size_t i = 0; i < kStonesEach; ++i) {
             const Picture icon = mokliPicture(side, kFaces.at(static_cast<size_t>(kinds[side][i] - 1)));

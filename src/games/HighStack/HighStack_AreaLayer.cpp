@@ -98,10 +98,8 @@ void HighStack_AreaLayer::createBottle() {
 
 void HighStack_AreaLayer::createBottleBody() {
     bottleBody_ = world_.createBody({.type = b2_kinematicBody, .at = bottle_->position()});
-    for (const auto& [half, centre, angle] : kBottleWall) {
-        for (const float mirror : {-1.0f, 1.0f}) {
-            bottleBody_.addBox({half * sizeScale(), Vec2{centre.x * mirror, centre.y} * sizeScale(), angle * mirror});
-        }
+    for (const Box& box : kBottleWall) {
+        for (const float across : {-1.0f, 1.0f}) bottleBody_.addBox(scaledBox(box, across));
     }
 }
 
@@ -147,8 +145,9 @@ void HighStack_AreaLayer::touched() {
 void HighStack_AreaLayer::nextRound() {
     if (over_) return;
     scheduleOnce(&HighStack_AreaLayer::cleanLastRound, 1);
-    if (stack_.size() >= kWinningStack && !stack_.back()->hasMissed())
+    if (stack_.size() >= kWinningStack && !stack_.back()->hasMissed()) {
         scheduleOnce(&HighStack_AreaLayer::scoreStack, 0.8f);
+    }
 }
 
 void HighStack_AreaLayer::scoreStack() {

@@ -46,9 +46,7 @@ void LightUp_AreaLayer::startGame() {
 void LightUp_AreaLayer::createBall() {
     std::vector pool(slots_.begin(), slots_.end());
     for (float wait = kOpeningInterval; !pool.empty(); wait += kOpeningInterval) {
-        const auto drawn = pool.begin() + randomBelow(static_cast<int>(pool.size()));
-        run(sequence(delay(wait), [this, slot = *drawn] { createLight(slot); }));
-        pool.erase(drawn);
+        run(sequence(delay(wait), [this, slot = takeRandom(pool)] { createLight(slot); }));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "games/LightUp/LightUp_GameLayer.h"
 
-#include "games/common/Effects.h"
-
 namespace pelmora {
 namespace {
 
@@ -18,12 +16,6 @@ constexpr std::array<Box, 4> kCageQuarter{{
     {.half = {12, 30}, .centre = {132.96f, 26.4f}, .angle = kPi / 16},
 }};
 constexpr Box kUpperGate{.half = {50, 5}, .centre = {0, 158}};
-
-/// The box at the screen's scale, mirrored along each axis whose factor is −1.
-Box mirrored(const Box& box, float across, float up) {
-    return {box.half * sizeScale(), Vec2{box.centre.x * across, box.centre.y * up} * sizeScale(),
-            box.angle * across * up};
-}
 
 /// Tells a mokli that it has hit the cage hard. The cage's is the only body without user data.
 class LightUp_ContactLister final : public b2ContactListener {
@@ -63,10 +55,10 @@ void LightUp_GameLayer::createLightBody() {
     for (const float up : {-1.0f, 1.0f}) {
         for (const float across : {-1.0f, 1.0f}) {
             for (const Box& box : kCageQuarter) {
-                cageBody_.addBox(mirrored(box, across, up), {.category = LightUp_Ball::kSolid});
+                cageBody_.addBox(scaledBox(box, across, up), {.category = LightUp_Ball::kSolid});
             }
         }
-        cageBody_.addBox(mirrored(kUpperGate, 1, up), {.category = LightUp_Ball::kGates});
+        cageBody_.addBox(scaledBox(kUpperGate, 1, up), {.category = LightUp_Ball::kGates});
     }
 }
 

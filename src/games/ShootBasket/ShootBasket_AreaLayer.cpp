@@ -58,10 +58,8 @@ void ShootBasket_AreaLayer::createBottle() {
     add(sprite(flask), {.at = middle, .z = 1});
 
     flask_ = world_.createBody({.type = b2_kinematicBody, .at = middle});
-    for (const float mirror : {1.0f, -1.0f}) {
-        for (const auto& [half, centre, angle] : kFlaskWall) {
-            flask_.addBox({half * sizeScale(), Vec2{centre.x * mirror, centre.y} * sizeScale(), angle * mirror});
-        }
+    for (const float across : {1.0f, -1.0f}) {
+        for (const Box& box : kFlaskWall) flask_.addBox(scaledBox(box, across));
     }
     goalSensor_ = world_.createBody({.at = middle + flask.size().at(0, 0.35f), .data = kGoalSensor});
     goalSensor_.addBox({.half = Size{0.039f, 0.039f} * width()}, {.sensor = true});
@@ -71,7 +69,7 @@ void ShootBasket_AreaLayer::createDish() {
     const auto front = add(sprite(pictureOf("FrontDish")), {.at = screenAt(kDishAcross, 0.123f), .z = 1});
     add(sprite(pictureOf("BehindDish")), {.at = front->position() + front->size().at(0, 0.5f)});
     dish_ = world_.createBody({.type = b2_kinematicBody, .at = front->position(), .data = kScenery});
-    for (const Box& box : kDish) dish_.addBox({box.half * sizeScale(), box.centre * sizeScale()});
+    for (const Box& box : kDish) dish_.addBox(scaledBox(box));
 }
 
 void ShootBasket_AreaLayer::createTouchArea() {

@@ -1,7 +1,5 @@
 #include "games/ShootBasket/ShootBasket_GameLayer.h"
 
-#include "games/common/Effects.h"
-
 namespace pelmora {
 
 bool ShootBasket_GameLayer::init() {

@@ -49,11 +49,7 @@ void Space_GameLayer::randomSpaces(SpaceLevel& level) const {
     for (int column = 0; column < SpaceLevel::kColumns; ++column) {
         if (column != columns_.red() && column != columns_.blue()) vacant.push_back(column);
     }
-    for (int& safe : level.safeColumns) {
-        const auto drawn = vacant.begin() + randomBelow(static_cast<int>(vacant.size()));
-        safe = *drawn;
-        vacant.erase(drawn);
-    }
+    for (int& safe : level.safeColumns) safe = takeRandom(vacant);
 }
 
 void Space_GameLayer::randomPeaks(SpaceLevel& level) const {

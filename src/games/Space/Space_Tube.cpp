@@ -45,8 +45,11 @@ void Space_Tube::setLevel(float startY, bool safe) {
 }
 
 void Space_Tube::beginFallDown() {
-    run(sequence(quiver(kTremble, false), moveBy(kRiseSeconds, {0, spaceBetweenTubes() / 2}),
-                 [this] { beginShake(); }));
+    run(sequence(quiver(kTremble, false), [this] { fall(); }));
+}
+
+void Space_Tube::fall() {
+    run(sequence(moveBy(kRiseSeconds, {0, spaceBetweenTubes() / 2}), [this] { beginShake(); }));
 }
 
 void Space_Tube::beginShake() {

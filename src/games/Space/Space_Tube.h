@@ -33,6 +33,8 @@ public:
     void beginFallDown();
 
 private:
+    /// Towards the middle of the screen, which for its own player is up.
+    void fall();
     void beginShake();
 
     int column_;

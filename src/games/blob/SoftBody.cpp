@@ -6,13 +6,13 @@ Vec2 ringDirection(size_t i, size_t count) {
     return direction(static_cast<float>(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count)));
 }
 
-void addRingSprings(const World& world, std::span<const Body> ring, const Spring& spring) {
+void createSpring(const World& world, std::span<const Body> ring, const Spring& spring) {
     for (size_t i = 0; i < ring.size(); ++i) {
         for (const size_t ahead : {1U, 2U, 3U, 6U}) world.addSpring(ring[(i + ahead) % ring.size()], ring[i], spring);
     }
 }
 
-void addSpokes(const World& world, const Body& centre, std::span<const Body> ring, const Spring& spring) {
+void joinToCenterBody(const World& world, const Body& centre, std::span<const Body> ring, const Spring& spring) {
     for (const Body& body : ring) world.addSpring(centre, body, spring);
 }
 

@@ -13,9 +13,9 @@ namespace pelmora {
 Vec2 ringDirection(size_t i, size_t count);
 
 /// Ties each ring body to its first, second, third and sixth neighbour ahead.
-void addRingSprings(const World& world, std::span<const Body> ring, const Spring& spring);
+void createSpring(const World& world, std::span<const Body> ring, const Spring& spring);
 /// Ties each ring body to the centre.
-void addSpokes(const World& world, const Body& centre, std::span<const Body> ring, const Spring& spring);
+void joinToCenterBody(const World& world, const Body& centre, std::span<const Body> ring, const Spring& spring);
 
 /// A textured fan, filled anew for each frame: the centre first, then the rim in order.
 class KBRenderBallDrawCommand {

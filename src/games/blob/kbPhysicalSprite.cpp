@@ -17,8 +17,8 @@ void kbPhysicalSprite::createAroundBody(Vec2 position) {
     for (size_t i = 0; i < anatomy_.ringCount; ++i) {
         ring_.push_back(sphere(position + ringDirection(i, anatomy_.ringCount) * anatomy_.ringRadius));
     }
-    addRingSprings(world_, ring_, anatomy_.springs);
-    addSpokes(world_, centre_, ring_, anatomy_.spokes);
+    createSpring(world_, ring_, anatomy_.springs);
+    joinToCenterBody(world_, centre_, ring_, anatomy_.spokes);
 }
 
 Body kbPhysicalSprite::sphere(Vec2 position) const {

@@ -18,6 +18,12 @@ inline void stepCoarsely(const World& world) {
     world.step(1.0f / 60, 6, 2);
 }
 
+/// The box at the screen's scale, mirrored along each axis whose factor is −1.
+inline Box scaledBox(const Box& box, float across = 1, float up = 1) {
+    return {box.half * sizeScale(), Vec2{box.centre.x * across, box.centre.y * up} * sizeScale(),
+            box.angle * across * up};
+}
+
 /// The user data of walls, dishes and the anchors of drags.
 inline const UserData kScenery{-1};
 
