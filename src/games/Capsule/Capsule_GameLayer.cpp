@@ -26,16 +26,16 @@ BallType randomColour() {
 
 bool Capsule_GameLayer::init() {
     GameBaseLayer::init();
-    for (const BallType side : kSides) addScoreAndClock(side);
+    for (const BallType side : kSides) addClockAndScore(side);
     refreshNewGame();
     return true;
 }
 
-void Capsule_GameLayer::addScoreAndClock(BallType side) {
-    scoreLabels_[side] = add(make<ScoreLabel>(side), {.rotation = facing(side)});
-    scoreLabels_[side]->setPosition(seenBy(side, {0.8f * screenSize().width, 0.68f * scoreLabels_[side]->height()}));
+void Capsule_GameLayer::addClockAndScore(BallType side) {
     const Vec2 iconAt = Picture("UI_Progress_BG.png").size().at(0.053f, isRed(side) ? 0.58f : 0.5f);
     clocks_[side] = add(make<ClockStrip>(side, iconAt), {.at = seenBy(side, {}), .rotation = facing(side)});
+    scoreLabels_[side] = add(make<ScoreLabel>(side), {.rotation = facing(side)});
+    scoreLabels_[side]->setPosition(seenBy(side, {0.8f * screenSize().width, 0.68f * scoreLabels_[side]->height()}));
 }
 
 void Capsule_GameLayer::refreshNewGame() {

@@ -25,7 +25,7 @@ private:
     void startGame() override;
     void refreshNewGame() override;
 
-    void addScoreAndClock(BallType side);
+    void addClockAndScore(BallType side);
     void generateBallsWithBand(Band& band);
     void generateCapsules(BallType row);
     BallType dealColour(BallType row, const Capsule* replaced) const;

@@ -1,0 +1,72 @@
+#include <fmt/core.h>
+
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+class Order : public GameTest {
+protected:
+    void start() {
+        startRound(SceneType::Order);
+        game.wait(0.1);
+    }
+    static std::string bank() { return spot("ScoreLabel")->text; }
+
+    void tapNumber(BallType side, int number) { game.tap(spot(fmt::format("badge{}_*", number), side)->at); }
+    void finishSet(BallType side) {
+        for (int number = 1; number <= 4; ++number) tapNumber(side, number);
+    }
+};
+
+TEST_F(Order, NoTapIsJudgedBeforeTheStartSignal) {
+    game.startMatch(SceneType::Order);
+    game.tap(spot("Mokli_0_0.png")->at);
+    ASSERT_TRUE(game.waitUntil(roundIsOn));
+    game.wait(0.1);
+    EXPECT_EQ(game.count("effect fx2.mp3"), 0);
+    finishSet(kRed);
+    EXPECT_EQ(game.count("effect fx6.mp3"), 1);
+}
+
+TEST_F(Order, WrongTapsAreFreeInTheRaceAndCostASecondAfterIt) {
+    start();
+    tapNumber(kBlue, 2);
+    finishSet(kRed);
+    EXPECT_EQ(bank(), "10");
+    for (int i = 0; i < 9; ++i) tapNumber(kBlue, 2);
+    EXPECT_EQ(bank(), "1");
+    tapNumber(kBlue, 2);
+    EXPECT_EQ(waitForResult(0.1), Winner::Red);
+}
+
+TEST_F(Order, TurnsAlternateAndABankIsNotRefilled) {
+    start();
+    finishSet(kRed);
+    game.wait(3);
+    EXPECT_EQ(bank(), "7");
+
+    finishSet(kBlue);
+    EXPECT_TRUE(see("Badge").empty());
+    game.wait(1);
+    EXPECT_TRUE(see("Mokli_1_*").empty());
+    EXPECT_EQ(bank(), "10");
+
+    finishSet(kRed);
+    game.wait(0.8);
+    EXPECT_EQ(bank(), "7");
+    EXPECT_EQ(see("Badge", kBlue).size(), 4U);
+    EXPECT_EQ(waitForResult(7.1), Winner::Red);
+}
+
+TEST_F(Order, APlayerPressesOneMokliAtATime) {
+    start();
+    game.down(1, spot("badge1_0.png")->at);
+    tapNumber(kRed, 2);
+    game.up(1);
+    EXPECT_EQ(game.count("effect fx4.mp3"), 0);
+    EXPECT_EQ(game.count("effect fx2.mp3"), 1);
+}
+
+}  // namespace
+}  // namespace pelmora

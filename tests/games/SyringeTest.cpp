@@ -1,0 +1,78 @@
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+class SyringeGame : public GameTest {
+protected:
+    static constexpr Vec2 kBelowGap{480, 440};
+
+    SyringeGame() {
+        startRound(SceneType::Syringe);
+        game.waitUntil([] { return spot("SpriteMokli") && firstMokli().x > 60; });
+    }
+
+    static Vec2 firstMokli() { return spot("SpriteMokli")->at; }
+    static Vec2 syringe() { return spot("Syringe")->at; }
+
+    void holdBelowGap() {
+        game.down(1, firstMokli());
+        game.slide(1, firstMokli(), kBelowGap, 15);
+        game.wait(0.3);
+    }
+    void fling() { game.slide(1, kBelowGap, kBelowGap + Vec2{0, 80}, 8); }
+};
+
+TEST_F(SyringeGame, TheSyringeFollowsOneFingerFromTheTopHalf) {
+    const Vec2 start = syringe();
+    game.drag({600, 20}, {500, 40}, 2);
+    game.down(1, {100, 900});
+    game.drag({600, 1000}, {500, 800}, 2);
+    game.move(1, {110, 900});
+    EXPECT_EQ(syringe(), (start + Vec2{10, 0}));
+    game.move(1, {640, 0});
+    EXPECT_EQ(syringe(), (Vec2{592, 718}));
+}
+
+TEST_F(SyringeGame, ACatchPushesThePlungerAndShiftsTheWall) {
+    const Vec2 box = spot("perforation.png")->at;
+    game.drag(syringe(), {kBelowGap.x, 700}, 2);
+    holdBelowGap();
+    fling();
+    ASSERT_TRUE(game.waitUntil([&] { return game.count("effect fx6.mp3") == 1; }, 1));
+    game.wait(0.6);
+    EXPECT_TRUE(spot("syringe_1.png"));
+    EXPECT_NE(spot("perforation.png")->at, box);
+}
+
+TEST_F(SyringeGame, AMokliThatGetsAwayUpwardsEndsTheGameEarly) {
+    holdBelowGap();
+    fling();
+    EXPECT_TRUE(game.waitUntil(resultIsShowing, 5));
+    game.wait(30);
+    EXPECT_EQ(game.count("effect fx7.mp3"), 1);
+}
+
+TEST_F(SyringeGame, AMokliThatTwoFingersDragOffTheBottomIsJustGone) {
+    holdBelowGap();
+    game.down(2, kBelowGap);
+    for (const TouchId finger : {1, 2}) game.move(finger, {kBelowGap.x, -200});
+    game.wait(0.5);
+    for (const TouchId finger : {1, 2}) game.move(finger, kBelowGap);
+    game.wait(0.3);
+    for (const TouchId finger : {1, 2}) game.up(finger);
+    for (const Seen& mokli : see("SpriteMokli")) EXPECT_GT(distance(mokli.at, kBelowGap), 10);
+    EXPECT_TRUE(roundIsOn());
+}
+
+TEST_F(SyringeGame, APauseLetsGoOfAHeldMokli) {
+    holdBelowGap();
+    game.slide(1, kBelowGap, kBelowGap - Vec2{0, 40}, 4);
+    pressPause(game);
+    pressResume(game);
+    game.wait(0.4);
+    EXPECT_LT(firstMokli().y, kBelowGap.y - 100);
+}
+
+}  // namespace
+}  // namespace pelmora
