@@ -13,9 +13,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFrames = 900;
-constexpr int kFramesPerSubmit = 30;  // software GL is slow, and its time is not ours
-constexpr double kSecondsPerRound = 6;
+constexpr int kFrames = 3600;
+constexpr double kSecondsPerRound = 30;
 
 /// Hands that measure what the game does with their touches and frames. The player's own thinking is left out, and so
 /// is the frame that ends a round, which loads the result.
@@ -24,11 +23,16 @@ public:
     explicit Meter(Harness& game) : game_(game) {}
 
     void frame() override {
-        const bool counted = measure([this] {
+        size_t batches = 0;
+        const bool counted = measure([&] {
             game_.frame();
-            game_.runtime().buildFrame();
+            batches = game_.runtime().buildFrame().batches().size();
         });
-        if (!counted || frames_++ % kFramesPerSubmit != 0) return;
+        if (!counted) return;
+        ++frames_;
+        // Software GL is slow and its time is not ours, so only a frame that may be the busiest yet is drawn.
+        if (batches <= mostBatches_) return;
+        mostBatches_ = batches;
         game_.runtime().submitFrame();
         drawCalls_ = std::max(drawCalls_, device().drawCalls());
     }
@@ -76,6 +80,7 @@ private:
     Clock::duration physics_{};
     size_t allocations_ = 0;
     size_t textureBytes_ = 0;
+    size_t mostBatches_ = 0;
     int frames_ = 0;
     int drawCalls_ = 0;
 };

@@ -31,6 +31,7 @@ RESOLUTION_FOLDER = "PHONEHD"
 SHEET_SUFFIX = "-hd"
 SHEET_WIDTHS = (256, 384, 512, 768, 1024, 1536, 2048)
 MAX_SHEET_HEIGHT = 2048  # the largest texture that every ES 2 phone takes
+TRIM_BELOW = 0.75  # of a frame's area
 PADDING = 2  # around each frame, filled with its edge pixels so that filtering reads no neighbour
 
 ElementTree.register_namespace("", "http://www.w3.org/2000/svg")
@@ -160,20 +161,35 @@ def _make_file(picture: Picture, cache: Path, path: Path):
         write_png(image, path)
 
 
+def _ink(image: Image.Image) -> tuple[int, int, int, int]:
+    """The part of a frame that its sheet stores: left, top, right, bottom.
+
+    A wide clear margin is left out, since it costs memory and time to load. Pictures that nearly fill their box stay
+    whole: soft bodies and bars stretch theirs, and need all of it.
+    """
+    whole = (0, 0, *image.size)
+    left, top, right, bottom = image.getchannel("A").getbbox() or whole
+    ink = (max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height))
+    return ink if (ink[2] - ink[0]) * (ink[3] - ink[1]) < TRIM_BELOW * image.width * image.height else whole
+
+
 def _make_sheet(frames: list[Picture], cache: Path, image_path: Path, list_path: Path):
-    images = {}
+    stored, entries = {}, {}
     for frame in frames:
-        if frame.name in images:
+        if frame.name in stored:
             raise BakeError(frame.source, f"its sheet already has a {frame.name}")
-        images[frame.name] = frame.render(cache)
-    size, corners = pack({name: image.size for name, image in images.items()})
+        image = frame.render(cache)
+        ink = _ink(image)
+        stored[frame.name] = image.crop(ink)
+        entries[frame.name] = {"size": list(image.size), "offset": list(ink[:2]), "density": frame.density}
+    size, corners = pack({name: image.size for name, image in stored.items()})
     sheet = Image.new("RGBA", size)
     for name, (x, y) in corners.items():
         for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
-            sheet.paste(images[name], (x + dx, y + dy))
+            sheet.paste(stored[name], (x + dx, y + dy))
+        entries[name] |= {"corner": [x, y], "stored": list(stored[name].size)}
     write_png(sheet, image_path)
-    boxes = {frame.name: [*corners[frame.name], *images[frame.name].size, frame.density] for frame in frames}
-    list_path.write_bytes(plistlib.dumps({"texture": image_path.name, "frames": boxes}))
+    list_path.write_bytes(plistlib.dumps({"texture": image_path.name, "frames": entries}))
 
 
 def _property_list_jobs(source: Path) -> list[Job]:

@@ -94,8 +94,9 @@ class BakedResources(unittest.TestCase):
         self.assertTrue(sheets)
         for path in sheets:
             with self.subTest(path.name), pictures.Image.open(path.with_suffix(".png")) as image:
+                frames = plistlib.loads(path.read_bytes())["frames"]
                 boxes = {name: (x - 1, y - 1, x + w + 1, y + h + 1)  # with the rim that filtering reads
-                         for name, (x, y, w, h, _) in plistlib.loads(path.read_bytes())["frames"].items()}
+                         for name, frame in frames.items() for x, y, w, h in [frame["corner"] + frame["stored"]]}
                 for name, (left, top, right, bottom) in boxes.items():
                     self.assertTrue(min(left, top) >= 0 and right <= image.width and bottom <= image.height, name)
                 for (one, a), (other, b) in itertools.combinations(boxes.items(), 2):

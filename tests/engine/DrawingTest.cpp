@@ -62,6 +62,17 @@ TEST_F(Drawing, ClippingNodesNestInvertAndHeedAlpha) {
     EXPECT_EQ(pixel({510, 510}), kRedInk) << "what follows is not clipped";
 }
 
+TEST_F(Drawing, APictureStoredWithoutItsMarginIsDrawnInPlaceAlsoMirrored) {
+    Picture trimmed = quarters();
+    trimmed.setInk({{}, {0.5f, 0.5f}});
+    const auto picture = scene().add(sprite(trimmed), {.at = Vec2{200, 200}});
+    EXPECT_EQ(pixel({175, 225}), kRedInk);
+    EXPECT_EQ(pixel({225, 225}), kBlack);
+    picture->setFlipped(true);
+    EXPECT_EQ(pixel({225, 225}), kRedInk);
+    EXPECT_EQ(pixel({175, 225}), kBlack);
+}
+
 TEST_F(Drawing, ABarShowsItsLeftPartUnsqueezed) {
     scene().add(make<ProgressBar>(quarters(), 40), {.anchor = kBottomLeft});
     EXPECT_EQ(pixel({38, 75}), kRedInk);

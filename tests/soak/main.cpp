@@ -1,5 +1,6 @@
 // pelmora-soak SEED MINUTES: throws chaos at the menu and at every game for so many minutes of game time.
-// It fails on a number that is not finite, a missing resource, a screen that cannot be left, and memory that grows.
+// It fails on a number that is not finite, a missing resource, a screen that cannot be left, a frame over its
+// budget of draw calls, and memory that grows.
 // Build it with PELMORA_SANITIZE for crashes and leaks to show as well.
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kFingers = 10;
+constexpr int kMostDrawCalls = 32;
 constexpr std::array kNotifications{"DidBecomeActive",
                                     "SWITCH_LANGUAGE_NOTIFICATION",
                                     "MESSAGE_BOX_SHOW_VIDEO_ADS_NOTIFICATION",
@@ -71,7 +73,11 @@ private:
         game_.events.clear();
         game_.filesRead.clear();
         game_.log.clear();
-        if (oneIn(10)) game_.runtime().buildFrame();
+        if (oneIn(10)) {
+            const auto batches = game_.runtime().buildFrame().batches();
+            require(std::ranges::count_if(batches, &Renderer::Batch::indexCount) <= kMostDrawCalls,
+                    "too many draw calls");
+        }
         if (oneIn(2000)) game_.draw();
     }
 

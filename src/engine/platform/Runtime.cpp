@@ -59,9 +59,10 @@ void Runtime::enterForeground() {
     callBack([this] { application_->enterForeground(); });
 }
 
-void Runtime::buildFrame() {
+const Renderer& Runtime::buildFrame() {
     renderer_.clear();
     director().draw(renderer_);
+    return renderer_;
 }
 
 void Runtime::submitFrame() {

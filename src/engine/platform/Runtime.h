@@ -39,7 +39,7 @@ public:
     void enterForeground();
 
     /// Collects the running scene's shapes, and then hands them to the graphics device.
-    void buildFrame();
+    const Renderer& buildFrame();
     void submitFrame();
 
 private:

@@ -21,19 +21,26 @@ std::vector<Sheet>& sheets() {
     return service<std::vector<Sheet>>();
 }
 
-/// The list has "texture" and "frames": by name, [x, y, width, height, pixels to the point].
+/// In pixels from the top left: the part at "offset" within a picture of "size" is "stored" at the sheet's "corner".
+Picture frameOf(const Ref<Texture>& texture, const std::string& name, const Value& frame) {
+    const Vec2 size = frame.at("size").asPoint();
+    const Vec2 offset = frame.at("offset").asPoint();
+    const Vec2 stored = frame.at("stored").asPoint();
+    Picture picture(texture, name, {frame.at("corner").asPoint() - offset, {size.x, size.y}},
+                    frame.at("density").asFloat());
+    picture.setInk({{offset.x / size.x, offset.y / size.y}, {stored.x / size.x, stored.y / size.y}});
+    return picture;
+}
+
 Sheet readSheet(std::string_view file) {
     Sheet sheet{std::string(file)};
     const Value list = readPackagedList(file);
     if (list.isNull()) return sheet;
     const auto& frames = list.at("frames").asDictionary();
-    const auto number = [](const Value& frame, size_t index) { return frame.asArray().at(index).asFloat(); };
-    const bool dense = std::ranges::any_of(frames, [&](const auto& frame) { return number(frame.second, 4) >= 2; });
+    const bool dense =
+        std::ranges::any_of(frames, [](const auto& frame) { return frame.second.at("density").asFloat() >= 2; });
     if (const Ref<Texture> texture = textures().load(list.at("texture").asString(), dense)) {
-        for (const auto& [name, frame] : frames) {
-            const Rect pixels{{number(frame, 0), number(frame, 1)}, {number(frame, 2), number(frame, 3)}};
-            sheet.frames.emplace(name, Picture(texture, name, pixels, number(frame, 4)));
-        }
+        for (const auto& [name, frame] : frames) sheet.frames.emplace(name, frameOf(texture, name, frame));
     }
     return sheet;
 }

@@ -34,12 +34,17 @@ public:
     const Rect& area() const { return area_; }
     Rect area(const Rect& fractions) const;
 
+    /// The part that is not clear, in the same fractions. A sheet may store no more of a frame than this.
+    const Rect& ink() const { return ink_; }
+    void setInk(const Rect& fractions) { ink_ = fractions; }
+
 private:
     static Picture named(std::string_view name);
 
     Ref<Texture> texture_;
     std::string name_;
     Rect area_;
+    Rect ink_{{}, {1, 1}};
     Size size_;
 };
 

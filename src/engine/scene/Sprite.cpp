@@ -21,8 +21,12 @@ void Sprite::draw(Renderer& renderer, const Pose& pose) const {
 
 void Sprite::draw(Renderer& renderer, const Pose& pose, const Picture& picture, const Rect& box) const {
     if (!picture || pose.opacity <= 0) return;
-    const Rect area = flipped_ ? picture.area({{1, 0}, {-1, 1}}) : picture.area();
-    renderer.quad({picture.texture(), shader_, blend_}, pose.transform, box, area, Tint::of(color(), pose.opacity));
+    const Rect& ink = picture.ink();
+    const float mirror = flipped_ ? -1 : 1;
+    const Vec2 corner = box.centre() + box.size.at(mirror * (ink.left() - 0.5f), 0.5f - ink.top());
+    const Size part{mirror * box.size.width * ink.size.width, box.size.height * ink.size.height};
+    renderer.quad({picture.texture(), shader_, blend_}, pose.transform, {corner, part}, picture.area(ink),
+                  Tint::of(color(), pose.opacity));
 }
 
 Action animate(std::vector<Picture> pictures, float secondsEach) {

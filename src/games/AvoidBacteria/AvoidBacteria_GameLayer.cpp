@@ -16,7 +16,6 @@ float secondsToBeat(int beatsSoFar) {
 }  // namespace
 
 AvoidBacteria_GameLayer::AvoidBacteria_GameLayer() : GameBaseLayer(FallType::Horizontal) {
-    layoutUnit();  // its first use reads a picture, which the first germ must not have to wait for
     addGlassDivider(*this, 0);
     for (const BallType side : kSides) leads_[side] = add(make<AvoidBacteria_Lead>(side));
     refreshNewGame();
