@@ -87,7 +87,7 @@ TEST_F(Drawing, NeighboursThatShareATextureAreOneCall) {
 }
 
 TEST_F(Drawing, AShaderTakesItsUniforms) {
-    addGlow(*scene().add(sprite(quarters()), {.at = Vec2{200, 200}, .scale = 2}));
+    addGlowEffect(*scene().add(sprite(quarters()), {.at = Vec2{200, 200}, .scale = 2}));
     EXPECT_THAT(pixel({303, 250}), FieldsAre(255, AllOf(Ge(229), Le(230)), 0));
 }
 

@@ -72,5 +72,17 @@ TEST_F(FormulaGame, TheClockOvertakesALateBlinkAndEqualScoresDraw) {
     EXPECT_EQ(game.count("effect fx7.mp3"), 1);
 }
 
+TEST_F(FormulaGame, AFingerHeldSinceTheLastRoundGivesNoAnswer) {
+    game.wait(1);
+    game.down(1, spot("formula_blue_1.png")->at);
+    answerWrongly(kRed);
+    ASSERT_TRUE(waitForResult(1));
+    goToNextRound(game);
+    game.wait(1);
+    game.events.clear();
+    game.up(1);
+    EXPECT_THAT(game.events, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -68,5 +68,19 @@ TEST_F(Order, APlayerPressesOneMokliAtATime) {
     EXPECT_EQ(game.count("effect fx2.mp3"), 1);
 }
 
+TEST_F(Order, AFingerHeldSinceTheLastRoundIsNotJudged) {
+    start();
+    finishSet(kRed);
+    game.down(1, spot("Mokli_1_0.png")->at);
+    ASSERT_TRUE(waitForResult(11));
+    goToNextRound(game);
+    game.events.clear();
+    game.up(1);
+    EXPECT_THAT(game.events, testing::IsEmpty());
+    game.wait(0.1);
+    finishSet(kBlue);
+    EXPECT_EQ(game.count("effect fx6.mp3"), 1);
+}
+
 }  // namespace
 }  // namespace pelmora

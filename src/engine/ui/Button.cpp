@@ -29,9 +29,15 @@ void Button::onClick(std::function<void()> handler) {
     });
 }
 
-void Button::onExit() {
+void Button::dropFinger() {
+    listener_->setEnabled(false);
+    listener_->setEnabled(true);
     held_ = false;
     setPressed(false);
+}
+
+void Button::onExit() {
+    dropFinger();
     Pressable::onExit();
 }
 

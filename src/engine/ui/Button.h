@@ -15,6 +15,8 @@ public:
     void onTouch(std::function<void(Event)> handler) { handler_ = std::move(handler); }
     /// In place of onTouch, for those who care only about Ended.
     void onClick(std::function<void()> handler);
+    /// Forgets a finger that is down on it, without a word to the handler.
+    void dropFinger();
 
     void onExit() override;
 

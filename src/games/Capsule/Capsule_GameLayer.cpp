@@ -1,7 +1,5 @@
 #include "games/Capsule/Capsule_GameLayer.h"
 
-#include "games/common/Effects.h"
-
 namespace pelmora {
 namespace {
 
@@ -32,8 +30,7 @@ bool Capsule_GameLayer::init() {
 }
 
 void Capsule_GameLayer::addClockAndScore(BallType side) {
-    const Vec2 iconAt = Picture("UI_Progress_BG.png").size().at(0.053f, isRed(side) ? 0.58f : 0.5f);
-    clocks_[side] = add(make<ClockStrip>(side, iconAt), {.at = seenBy(side, {}), .rotation = facing(side)});
+    clock_.addStrip(*this, side, {0.053f, isRed(side) ? 0.58f : 0.5f});
     scoreLabels_[side] = add(make<ScoreLabel>(side), {.rotation = facing(side)});
     scoreLabels_[side]->setPosition(seenBy(side, {0.8f * screenSize().width, 0.68f * scoreLabels_[side]->height()}));
 }
@@ -92,8 +89,7 @@ void Capsule_GameLayer::startGame() {
 }
 
 void Capsule_GameLayer::startGameTimes() {
-    clocks_.blue()->runDown(100 / kRoundSeconds);
-    clocks_.red()->runDown(100 / kRoundSeconds, [this] { gameOver(); });
+    clock_.start(kRoundSeconds, [this] { gameOver(); });
 }
 
 void Capsule_GameLayer::tick(float seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/Capsule/Capsule_Ball.h"
-#include "games/common/ClockStrip.h"
+#include "games/common/SharedClock.h"
 
 namespace pelmora {
 
@@ -37,11 +37,11 @@ private:
     void updateCapsule(Capsule& capsule) { capsule.respawn(dealColour(capsule.row(), &capsule)); }
     void gameOver();
 
-    SpriteSheets sheets_{"CapsuleImages.plist", "GameCharacter.plist", "UIImages.plist"};
+    SpriteSheets sheets_{"CapsuleImages.plist", "UIImages.plist"};
     std::array<Band, 2> bands_;
     PerSide<std::vector<Ref<Capsule>>> rows_;
     PerSide<Ref<ScoreLabel>> scoreLabels_;
-    PerSide<Ref<ClockStrip>> clocks_;
+    SharedClock clock_;
     int score_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "games/FindMe/FindMeArea.h"
 
+#include "games/common/Deal.h"
 #include "games/common/FreePlace.h"
 
 namespace pelmora {
@@ -11,8 +12,8 @@ constexpr float kTargetScale = 0.7f;
 
 /// Anywhere on the lower half that is at least `margin` from its edges.
 Vec2 placeOnHalf(Vec2 margin) {
-    const Vec2 span = screenAt(1, 0.5f) - margin * 2;
-    return margin + Vec2{span.x * static_cast<float>(dealFraction()), span.y * static_cast<float>(dealFraction())};
+    const Vec2 end = screenAt(1, 0.5f) - margin;
+    return {dealBetween(margin.x, end.x), dealBetween(margin.y, end.y)};
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ bool FindMeMokli::pickUp(const Touch& touch) {
     if (point.y > screenCentre().y || distance(point, position()) >= width() * scale().x / 2) return false;
     playEffect("fx2.mp3");
     unscheduleUpdate();
-    addGlow(*this);
+    addGlowEffect(*this);
     return true;
 }
 

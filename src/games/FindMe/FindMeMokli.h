@@ -22,6 +22,7 @@ public:
 
     int face() const { return face_; }
     void addTouchListener();
+    void removeTouchListener() { touches_.reset(); }
 
 private:
     bool pickUp(const Touch& touch);

@@ -66,7 +66,7 @@ void Flappy_Ball::hitSpike() {
     playEffect("fx16.mp3");
     if (delegate_.getIsGameOver()) return;
     delegate_.stopGameBalls();
-    run(sequence(blink(1, 3), [this] { delegate_.gameOver(winnerIs(rivalOf(side_))); }));
+    run(sequence(blink(1, 3), [this] { delegate_.gameOver(rivalOf(side_)); }));
 }
 
 void Flappy_Ball::playTailEffect() {

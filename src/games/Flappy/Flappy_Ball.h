@@ -8,7 +8,7 @@ namespace pelmora {
 class Flappy_Ball_Delegate {
 public:
     virtual void changeSideObstacles() = 0;
-    virtual void gameOver(Winner winner) = 0;
+    virtual void gameOver(BallType winner) = 0;
     virtual bool getIsGameOver() const = 0;
     virtual void stopGameBalls() = 0;
 

@@ -34,8 +34,7 @@ int spikesPerSide(int bounces) {
 
 }  // namespace
 
-bool Flappy_GameLayer::init() {
-    GameBaseLayer::init();
+Flappy_GameLayer::Flappy_GameLayer() {
     for (const float edge : {0.0f, 1.0f}) {
         boundary_.addEdge(screenAt(edge, 0), screenAt(edge, 1), {.category = Flappy_Ball::kObstacles});
         boundary_.addEdge(screenAt(0, edge), screenAt(1, edge), {.category = Flappy_Ball::kObstacles});
@@ -43,8 +42,6 @@ bool Flappy_GameLayer::init() {
     world_.setContactListener(std::make_unique<Flappy_ContactListener>());
     schedule(&Flappy_GameLayer::tick);
     generateObstacles();
-    refreshNewGame();
-    return true;
 }
 
 void Flappy_GameLayer::refreshNewGame() {
@@ -134,10 +131,8 @@ void Flappy_GameLayer::stopGameBalls() {
     for (const auto& ball : balls_) ball->stop();
 }
 
-void Flappy_GameLayer::gameOver(Winner winner) {
-    playEffect("fx7.mp3");
+void Flappy_GameLayer::stopPlay() {
     for (const auto& ball : balls_) ball->setColor(Color::grey(192));
-    showGameOverLayer(winner);
 }
 
 }  // namespace pelmora

@@ -2,16 +2,15 @@
 
 #include "games/Flappy/Flappy_Ball.h"
 #include "games/Flappy/Flappy_Obstacle.h"
+#include "games/common/OutrightWinLayer.h"
 
 namespace pelmora {
 
 /// Each player taps to keep a mokli aloft between rows of spikes. With every bounce new spikes slide in from the
 /// sides, ever more of them, and the first to touch one loses.
-class Flappy_GameLayer final : public GameBaseLayer, public Flappy_Ball_Delegate {
+class Flappy_GameLayer final : public OutrightWinLayer, public Flappy_Ball_Delegate {
 public:
-    Flappy_GameLayer() : GameBaseLayer(FallType::Vertical) {}
-
-    bool init() override;
+    Flappy_GameLayer();
 
 private:
     enum class State { Waiting, Flying, Over };
@@ -19,10 +18,11 @@ private:
     void setTouchDelegate() override;
     void removeTouchDelegate() override { touches_.reset(); }
     void refreshNewGame() override;
+    void stopPlay() override;
     void draw(Renderer& renderer, const Pose& pose) const override;
 
     void changeSideObstacles() override;
-    void gameOver(Winner winner) override;
+    void gameOver(BallType winner) override { OutrightWinLayer::gameOver(winner); }
     bool getIsGameOver() const override { return state_ == State::Over; }
     void stopGameBalls() override;
 

@@ -12,6 +12,10 @@ Ref<Font> formulaAlphabet(BallType side) {
                         {std::trunc(52 * sizeScale()), std::trunc(66 * sizeScale())}, '0');
 }
 
+void playRightEffect() {
+    playEffect("fx6.mp3");
+}
+
 }  // namespace
 
 Formula_GameLayer::Formula_GameLayer() : GameBaseLayer(FallType::Vertical) {
@@ -29,9 +33,8 @@ bool Formula_GameLayer::init() {
 }
 
 void Formula_GameLayer::initDesk(BallType side) {
-    auto& [clock, scoreLabel, formula] = desks_[side];
-    const Vec2 iconAt = Picture("UI_Progress_BG.png").size().at(0.053f, 0.5f);
-    clock = add(make<ClockStrip>(side, iconAt), {.at = seenBy(side, {}), .rotation = facing(side)});
+    auto& [scoreLabel, formula] = desks_[side];
+    clock_.addStrip(*this, side, {0.053f, 0.5f});
     scoreLabel = add(make<ScoreLabel>(side),
                      {.at = seenBy(side, screenAt(0.9f, 0.1f)), .rotation = facing(side), .scale = 0.6f});
     formula = add(make<Label>(formulaAlphabet(side), "00"), {.rotation = facing(side)});
@@ -56,11 +59,12 @@ void Formula_GameLayer::refreshNewGame() {
     questionNumber_ = 1;
     scores_ = {};
     openAnswer_.reset();
-    for (const auto& [clock, scoreLabel, formula] : desks_) {
-        clock->reset();
+    clock_.reset();
+    for (const auto& [scoreLabel, formula] : desks_) {
         scoreLabel->setScore(0);
         formula->setVisible(false);
     }
+    for (const auto& button : buttons_) button->dropFinger();
     enableAllButtons(false);
 }
 
@@ -70,15 +74,14 @@ void Formula_GameLayer::startGame() {
 }
 
 void Formula_GameLayer::startGameTimes() {
-    desks_.blue().clock->runDown(100 / kRoundSeconds);
-    desks_.red().clock->runDown(100 / kRoundSeconds, [this] { gameOver(higherOf(scores_)); });
+    clock_.start(kRoundSeconds, [this] { gameOver(higherOf(scores_)); });
 }
 
 void Formula_GameLayer::showFormula() {
     const std::vector<Formula>& pool = pools_.at(termsOfQuestion(questionNumber_));
     const Formula& next = pool[static_cast<size_t>(randomBelow(static_cast<int>(pool.size())))];
-    for (const Desk& desk : desks_)
-        desk.formula->run(sequence(scaleTo(kFlipSeconds, {1, 0}), scaleTo(kFlipSeconds, 1)));
+    const Action flip = sequence(scaleTo(kFlipSeconds, {1, 0}), scaleTo(kFlipSeconds, 1));
+    for (const Desk& desk : desks_) desk.formula->run(flip);
     run(sequence(delay(kFlipSeconds), [this, &next] { showNewFormula(next); }));
 }
 
@@ -105,14 +108,14 @@ void Formula_GameLayer::checkAnswerIsRight(int answer, BallType side) {
 
 void Formula_GameLayer::scoreAnswer(BallType side) {
     desks_[side].scoreLabel->setScore(++scores_[side]);
-    run(sequence([this] { enableAllButtons(false); }, delay(0.5f), [] { playEffect("fx6.mp3"); },
+    run(sequence([this] { enableAllButtons(false); }, delay(0.5f), [] { playRightEffect(); },
                  [this] { showFormula(); }));
 }
 
 void Formula_GameLayer::gameOver(Winner winner) {
     stopActions();
+    clock_.stop();
     for (const Desk& desk : desks_) {
-        desk.clock->stop();
         desk.formula->stopActions();  // a blink that the clock has overtaken would end the round again
         desk.formula->setScale(1);
     }

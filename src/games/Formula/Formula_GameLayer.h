@@ -4,8 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "games/Formula/Formulas.h"
-#include "games/common/ClockStrip.h"
 #include "games/common/Common.h"
+#include "games/common/SharedClock.h"
 
 namespace pelmora {
 
@@ -19,7 +19,6 @@ public:
 
 private:
     struct Desk {
-        Ref<ClockStrip> clock;
         Ref<ScoreLabel> scoreLabel;
         Ref<Label> formula;
     };
@@ -42,6 +41,7 @@ private:
 
     SpriteSheets sheets_{"FormulaImages.plist", "UIImages.plist"};
     std::map<int, std::vector<Formula>> pools_;  // by number of terms
+    SharedClock clock_;
     PerSide<Desk> desks_;
     std::vector<Ref<Button>> buttons_;
     PerSide<int> scores_;

@@ -49,7 +49,6 @@ void GridGameArea::setGoal(int goal) {
 }
 
 void GridGameArea::start() {
-    reset();
     window_ = add(make<ClippingNode>(make<BoxShape>(Rect::around(onBoard(0, 0), Size{4, 2.96f} * cellSize_), 2)));
     const auto menu = window_->add(make<Menu>());
     for (int row = 0; row < kRows; ++row) deal(*menu, row);
@@ -77,7 +76,7 @@ void GridGameArea::mokliSelected(MenuItemMokli& tapped) {
     playEffect("fx6.mp3");
     refreshScore(score_ + 1);
     if (score_ >= goal_) {
-        delegate_.gameOver(winnerIs(side_));
+        delegate_.gameOver(side_);
     } else {
         scrollDown(tapped);
     }

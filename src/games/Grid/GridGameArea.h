@@ -7,7 +7,7 @@ namespace pelmora {
 
 class GridGameAreaDelegate {
 public:
-    virtual void gameOver(Winner winner) = 0;
+    virtual void gameOver(BallType winner) = 0;
 
 protected:
     ~GridGameAreaDelegate() = default;

@@ -2,11 +2,8 @@
 
 namespace pelmora {
 
-bool GridGameLayer::init() {
-    GameBaseLayer::init();
+GridGameLayer::GridGameLayer() {
     for (const BallType side : kSides) areas_[side] = add(make<GridGameArea>(side, *this), {.rotation = facing(side)});
-    refreshNewGame();
-    return true;
 }
 
 void GridGameLayer::refreshNewGame() {
@@ -18,9 +15,7 @@ void GridGameLayer::startGame() {
     for (const auto& area : areas_) area->start();
 }
 
-void GridGameLayer::gameOver(Winner winner) {
-    playEffect("fx7.mp3");
-    showGameOverLayer(winner);
+void GridGameLayer::stopPlay() {
     for (const auto& area : areas_) area->reset();
 }
 

@@ -1,5 +1,6 @@
 #include "games/Order/OrderGameLayer.h"
 
+#include "games/common/Deal.h"
 #include "games/common/Effects.h"
 
 namespace pelmora {
@@ -9,15 +10,12 @@ constexpr int kBankSeconds = 10;
 
 }  // namespace
 
-bool OrderGameLayer::init() {
-    GameBaseLayer::init();
+OrderGameLayer::OrderGameLayer() {
     clock_ = add(sprite("clock_2.png"), {.at = screenCentre()});
     for (const BallType side : kSides) {
         bankLabels_[side] = clock_->add(make<ScoreLabel>(side, 0, 1), {.at = clock_->size().centre(), .scale = 0.4f});
         sets_[side].create(*this, side, [this, side](size_t index) { judgeTap(side, index); });
     }
-    refreshNewGame();
-    return true;
 }
 
 void OrderGameLayer::refreshNewGame() {
@@ -41,16 +39,8 @@ void OrderGameLayer::startGame() {
 void OrderGameLayer::setFlags(Side dealtTo) {
     for (const BallType side : kSides) {
         if (dealtTo == (isRed(side) ? Side::Blue : Side::Red)) continue;
-        shuffleOrder();
+        shuffleByTime(order_);
         sets_[side].deal(order_, dealtTo == Side::Both);
-    }
-}
-
-void OrderGameLayer::shuffleOrder() {
-    seedDeal(calendarTime());
-    for (size_t i = 0; i + 1 < order_.size(); ++i) {
-        const auto choices = static_cast<double>(order_.size() - i);
-        std::swap(order_[i], order_[i + static_cast<size_t>(dealFraction() * choices)]);
     }
 }
 
@@ -121,17 +111,15 @@ void OrderGameLayer::countDown() {
 
 bool OrderGameLayer::spendSecond(BallType side) {
     if (--banks_[side] <= 0) {
-        gameOver(winnerIs(rivalOf(side)));
+        gameOver(rivalOf(side));
         return false;
     }
     bankLabels_[side]->setScore(banks_[side]);
     return true;
 }
 
-void OrderGameLayer::gameOver(Winner winner) {
+void OrderGameLayer::stopPlay() {
     unschedule(&OrderGameLayer::countDown);
-    playEffect("fx7.mp3");
-    showGameOverLayer(winner);
     for (OrderSet& set : sets_) set.switchOff();
 }
 

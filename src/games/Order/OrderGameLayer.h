@@ -1,16 +1,15 @@
 #pragma once
 
 #include "games/Order/OrderSet.h"
+#include "games/common/OutrightWinLayer.h"
 
 namespace pelmora {
 
 /// Tap your four moklies in the order of their numbers. First both race; after that they take turns, each against a
 /// bank of ten seconds, and whoever's runs out loses.
-class OrderGameLayer final : public GameBaseLayer {
+class OrderGameLayer final : public OutrightWinLayer {
 public:
-    OrderGameLayer() : GameBaseLayer(FallType::Vertical) {}
-
-    bool init() override;
+    OrderGameLayer();
 
 private:
     enum class Phase { Waiting, Race, Turn, Flight };
@@ -18,9 +17,9 @@ private:
 
     void startGame() override;
     void refreshNewGame() override;
+    void stopPlay() override;
 
     void setFlags(Side dealtTo);
-    void shuffleOrder();
     void judgeTap(BallType side, size_t index);
     void checkSetCompletion(BallType side);
     void endRace(BallType first);
@@ -31,7 +30,6 @@ private:
     void countDown();
     /// False when that has emptied the bank and ended the round.
     bool spendSecond(BallType side);
-    void gameOver(Winner winner);
 
     SpriteSheets sheets_{"OrderImages.plist"};
     PerSide<OrderSet> sets_;

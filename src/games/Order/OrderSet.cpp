@@ -20,9 +20,10 @@ void OrderSet::create(Node& layer, BallType side, std::function<void(size_t)> ta
     const Vec2 toCorner = looks.normal.size().at(0.5f, -0.5f) * (isRed(side) ? 1 : -1);
     for (size_t i = 0; i < kSize; ++i) {
         auto& [button, badge] = pieces_[i];
-        button = layer.add(make<Button>(looks), {.at = home(i), .rotation = facing(side)});
+        const int tag = (isRed(side) ? 20 : 40) + static_cast<int>(i);
+        button = layer.add(make<Button>(looks), {.at = home(i), .rotation = facing(side), .tag = tag});
         button->onTouch([this, i](Button::Event event) { selectedMokli(i, event); });
-        badge = layer.add(make<Badge>(1, side), {.at = home(i) + toCorner, .rotation = facing(side)});
+        badge = layer.add(make<Badge>(1, side), {.at = home(i) + toCorner, .rotation = facing(side), .tag = tag + 10});
     }
 }
 
@@ -32,6 +33,7 @@ Vec2 OrderSet::home(size_t index) const {
 
 void OrderSet::reset() {
     for (const auto& [button, badge] : pieces_) {
+        button->dropFinger();
         button->stopActions();
         button->setScale(1);
         badge->stopActions();

@@ -8,6 +8,9 @@ constexpr int kMiddleLane = 1;
 constexpr int kObstaclePoints = 1;
 constexpr int kCoinPoints = 2;
 constexpr int kHighestScore = 999;
+// The tags of an obstacle.
+constexpr int kAhead = 0;
+constexpr int kPassed = 1;
 
 // Points a second.
 constexpr float kFirstSpeed = 200;
@@ -96,7 +99,8 @@ void Race_GameLayer::addItem(Segment& segment, bool coin, float x, int lane) {
     if (coin) {
         segment.coins.push_back(item);
     } else {
-        segment.obstacles.push_back({item});
+        item->setTag(kAhead);
+        segment.obstacles.push_back(item);
     }
 }
 
@@ -113,22 +117,21 @@ void Race_GameLayer::tick(float seconds) {
 }
 
 void Race_GameLayer::checkContact() {
-    for (Segment& segment : segments_) {
+    for (const Segment& segment : segments_) {
         checkObstacles(segment);
         checkCoins(segment);
     }
 }
 
-void Race_GameLayer::checkObstacles(Segment& segment) {
+void Race_GameLayer::checkObstacles(const Segment& segment) {
     const Rect vehicle = screenBox(*vehicle_);
-    for (auto& [obstacle, passed] : segment.obstacles) {
+    for (const auto& obstacle : segment.obstacles) {
         const Rect box = screenBox(*obstacle);
         const bool behind = vehicle.left() - box.centre().x >= 0.2f * box.size.width;  // its tail end is forgiven
-        if (behind) {
-            if (!std::exchange(passed, true)) addScore(kObstaclePoints);
-        } else if (box.intersects(vehicle)) {
-            crash(*obstacle);
-            return;
+        if (!behind && box.intersects(vehicle)) return crash(*obstacle);
+        if (behind && obstacle->tag() == kAhead) {
+            obstacle->setTag(kPassed);
+            addScore(kObstaclePoints);
         }
     }
 }

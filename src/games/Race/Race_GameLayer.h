@@ -14,14 +14,10 @@ public:
     bool init() override;
 
 private:
-    struct Obstacle {
-        Ref<Sprite> sprite;
-        bool passed = false;
-    };
     /// One screen's width of road. Two of them leapfrog each other.
     struct Segment {
         Ref<Layer> layer;
-        std::vector<Obstacle> obstacles;
+        std::vector<Ref<Sprite>> obstacles;
         std::vector<Ref<Sprite>> coins;
     };
 
@@ -41,7 +37,7 @@ private:
 
     void tick(float seconds);
     void checkContact();
-    void checkObstacles(Segment& segment);
+    void checkObstacles(const Segment& segment);
     void checkCoins(const Segment& segment);
     void addScore(int points);
     void crash(Sprite& obstacle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/Deal.h"
 #include "games/common/Effects.h"
 
 namespace pelmora {
@@ -30,11 +31,7 @@ Vec2 getPositionByIndex(size_t index) {
 std::array<bool, kHoneycomb.size()> shuffledValues() {
     std::array<bool, kHoneycomb.size()> values;
     for (size_t i = 0; i < values.size(); ++i) values[i] = i % 2 == 1;
-    seedDeal(calendarTime());
-    for (size_t i = 0; i + 1 < values.size(); ++i) {
-        const size_t share = kDealMax / (values.size() - i) + 1;
-        std::swap(values[i], values[i + static_cast<size_t>(dealNumber()) / share]);
-    }
+    shuffleByTime(values);
     return values;
 }
 
@@ -42,17 +39,14 @@ std::array<bool, kHoneycomb.size()> shuffledValues() {
 
 ReversiGameLayer::ReversiGameLayer() {
     for (size_t i = 0; i < kHoneycomb.size(); ++i) add(sprite("petri_dish.png"), {.at = getPositionByIndex(i)});
-    const Vec2 iconAt = Picture("UI_Progress_BG.png").size().at(0.056f, 0.49f);
-    for (const BallType side : kSides) {
-        clocks_[side] = add(make<ClockStrip>(side, iconAt), {.at = seenBy(side, {}), .rotation = facing(side)});
-    }
+    for (const BallType side : kSides) clock_.addStrip(*this, side, {0.056f, 0.49f});
 }
 
 void ReversiGameLayer::startGame() {
     const auto values = shuffledValues();
     const bool redValue = randomBit();
     for (const bool value : values) addCell(value == redValue ? BallType::Red : BallType::Blue);
-    for (const auto& clock : clocks_) clock->runDown(100 / kRoundSeconds, [this] { timeIsUp(); });
+    clock_.start(kRoundSeconds, [this] { timeIsUp(); });
 }
 
 void ReversiGameLayer::addCell(BallType owner) {
@@ -91,7 +85,7 @@ void ReversiGameLayer::timeIsUp() {
 
 void ReversiGameLayer::stopPlay() {
     for (Cell& cell : std::exchange(cells_, {})) discard(cell.button);
-    for (const auto& clock : clocks_) clock->reset();
+    clock_.reset();
 }
 
 }  // namespace pelmora

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "games/common/ClockStrip.h"
 #include "games/common/OutrightWinLayer.h"
+#include "games/common/SharedClock.h"
 
 namespace pelmora {
 
@@ -28,7 +28,7 @@ private:
     void timeIsUp();
 
     SpriteSheets sheets_{"ReversiImages.plist", "MokliImages.plist", "UIImages.plist"};
-    PerSide<Ref<ClockStrip>> clocks_;
+    SharedClock clock_;
     std::vector<Cell> cells_;  // only while a round is on
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/Deal.h"
 #include "games/common/FreePlace.h"
 
 namespace pelmora {
@@ -17,7 +18,7 @@ constexpr std::array kTurnOrder{BallType::Blue, BallType::Red};
 
 /// Somewhere in the ring that the moklies sweep.
 Vec2 placeInRing() {
-    const float radius = screenSize().height * static_cast<float>(0.1 + 0.2 * dealFraction());
+    const float radius = screenSize().height * dealBetween(0.1f, 0.3f);
     return screenCentre() + direction(toRadians(static_cast<float>(randomBelow(360)))) * radius;
 }
 

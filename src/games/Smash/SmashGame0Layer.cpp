@@ -29,8 +29,13 @@ Ref<Scene> SmashGame0Layer::createScene() {
 
 SmashGame0Layer::SmashGame0Layer(Ref<NodePhysics> physics) : Layer(screenSize()), physics_(std::move(physics)) {
     add(make<ColorLayer>(Color::grey(128)));
-    mokli_ = add(sprite("Mokli_Red_0.png"), {.at = screenAt(0.5f, 0.1f), .tag = kMokliTag});
-    giveBody(*mokli_);
+    mokli_ = createPhysicsMokli("Mokli_Red_0.png", {.at = screenAt(0.5f, 0.1f), .tag = kMokliTag});
+}
+
+Ref<Sprite> SmashGame0Layer::createPhysicsMokli(Picture picture, const Placement& placement, Vec2 velocity) {
+    auto mokli = add(sprite(std::move(picture)), placement);
+    giveBody(*mokli, velocity);
+    return mokli;
 }
 
 void SmashGame0Layer::giveBody(Sprite& mokli, Vec2 velocity) {
@@ -73,7 +78,7 @@ void SmashGame0Layer::update(float seconds) {
 
 void SmashGame0Layer::createAttckObject() {
     const float across = static_cast<float>(randomBelow(9) + 1) / 10;
-    giveBody(*add(sprite("Mokli_Red_1.png"), {.at = screenAt(across, 0.9f), .tag = kAttackerTag}), {0, -kFallSpeed});
+    createPhysicsMokli("Mokli_Red_1.png", {.at = screenAt(across, 0.9f), .tag = kAttackerTag}, {0, -kFallSpeed});
 }
 
 }  // namespace pelmora

@@ -18,6 +18,7 @@ public:
     void update(float seconds) override;
 
 private:
+    Ref<Sprite> createPhysicsMokli(Picture picture, const Placement& placement, Vec2 velocity = {});
     void giveBody(Sprite& mokli, Vec2 velocity = {});
     void turnRound();
     void createAttckObject();

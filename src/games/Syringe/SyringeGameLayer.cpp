@@ -1,5 +1,8 @@
 #include "games/Syringe/SyringeGameLayer.h"
 
+#include "games/common/Deal.h"
+#include "games/common/SharedClock.h"
+
 namespace pelmora {
 namespace {
 
@@ -15,14 +18,8 @@ struct SizeClass {
 };
 constexpr std::array<SizeClass, 4> kSizeClasses{{{1, 1}, {0.8f, 1.3f}, {0.7f, 1.6f}, {0.6f, 2}}};
 
-float fraction() {
-    return static_cast<float>(dealFraction());
-}
-
 float heightInVessel() {
-    const float lowest = 30 * sizeScale();
-    const float highest = screenCentre().y - 80 * sizeScale();
-    return lowest + fraction() * (highest - lowest);
+    return dealBetween(30 * sizeScale(), screenCentre().y - 80 * sizeScale());
 }
 
 bool hasLeftScreen(Vec2 position, Size size) {
@@ -42,8 +39,7 @@ bool SyringeGameLayer::init() {
     add(sprite("adventitia.png"), {.at = screenCentre()});
     syringe_ = add(make<Syringe>(), {.z = 2, .tag = 108});
     for (int i = 0; i < kCells; ++i) addCell();
-    clock_ =
-        add(make<ClockStrip>(kBlue, Vec2{43, 38} * sizeScale()), {.at = seenBy(kBlue, {}), .rotation = facing(kBlue)});
+    clock_ = addClockStrip(*this, kBlue, Vec2{43, 38} * sizeScale());
     refreshNewGame();
     return true;
 }
@@ -51,13 +47,13 @@ bool SyringeGameLayer::init() {
 void SyringeGameLayer::addCell() {
     const float width = screenSize().width;
     const int kind = randomBelow(2) + 1;
-    const Vec2 place{(2 * fraction() - 1) * width, heightInVessel()};
-    const auto opacity = static_cast<int>(255 * ((kind == 1 ? 0.5f : 0.2f) + fraction() / 10));
+    const Vec2 place{dealBetween(-width, width), heightInVessel()};
+    const auto opacity = static_cast<int>(255 * ((kind == 1 ? 0.5f : 0.2f) + dealBetween(0, 0.1f)));
     const auto cell =
         cells_.emplace_back(add(sprite(fmt::format("cell_{}.png", kind)), {.at = place, .opacity = opacity, .z = 2}));
 
     // Cells circle through a band two screens wide, and jump back while they are out of sight.
-    const Action drift = moveBy(2 * (static_cast<float>(kind) + 1 + fraction()), {width, 0});
+    const Action drift = moveBy(2 * (static_cast<float>(kind) + dealBetween(1, 2)), {width, 0});
     const Action jumpBack = moveBy(0, {-2 * width, 0});
     cell->run(forever(place.x < 0 ? sequence(drift, drift, jumpBack) : sequence(drift, jumpBack, drift)));
 }
@@ -74,7 +70,7 @@ void SyringeGameLayer::startGame() {
     syringe_->setVisible(true);
     syringe_->run(fadeIn(0.3f));
     for (const auto& cell : cells_) cell->resume();
-    run(forever(sequence([this] { createMokli(); }, delay(0.3f + 0.7f * fraction()))));
+    run(forever(sequence([this] { createMokli(); }, delay(dealBetween(0.3f, 1)))));
     clock_->runDown(100 / kRoundSeconds, [this] { gameOver(); });
     scheduleUpdate();
 }
@@ -86,10 +82,10 @@ void SyringeGameLayer::createMokli() {
     body.addCircle(MokliHelper::Box2DToScreen(kMokliRadiusMetres * scale),
                    {.density = 1, .friction = 1, .restitution = 0.3f});
 
-    const float upwards = (fraction() - 0.5f) / 2;
+    const float upwards = dealBetween(-0.25f, 0.25f);
     const auto along = static_cast<float>(3 + dealNumber() % 3);
     body->SetLinearVelocity({speedFactor * along, speedFactor * upwards});
-    body->SetAngularVelocity(fraction() - 0.5f);
+    body->SetAngularVelocity(dealBetween(-0.5f, 0.5f));
 
     const BallType colour = randomBit() ? BallType::Red : BallType::Blue;
     const auto picture = add(make<SpriteMokli>(colour, sizeClass, scale), {.at = body.position(), .z = 3});

@@ -38,7 +38,7 @@ void VesselWall::placeBodies() {
 }
 
 void VesselWall::rearrangePerfos() {
-    layout_ = (layout_ + 1 + randomBits() % (kLayouts.size() - 1)) % kLayouts.size();  // any but the last one
+    layout_ = (layout_ + 1 + randomBits() % (kLayouts.size() - 1)) % kLayouts.size();  // any other
     placeBodies();
     for (const Perforation& box : boxes_) {
         box.picture->stopActions();

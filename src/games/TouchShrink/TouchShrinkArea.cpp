@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "games/common/Deal.h"
 #include "games/common/FreePlace.h"
 #include "games/common/Splat.h"
 
@@ -17,10 +18,6 @@ constexpr float kBurstScale = 0.1f;
 /// The third and the eighth mokli each bring the next one along.
 constexpr bool bringsCompany(size_t index) {
     return index == 2 || index == 7;
-}
-
-float dealBetween(float low, float high) {
-    return mix(low, high, static_cast<float>(dealFraction()));
 }
 
 Vec2 placeOnField() {

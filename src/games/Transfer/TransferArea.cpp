@@ -28,6 +28,10 @@ float fromMiddle(float offset) {
     return screenCentre().x + offset * sizeScale();
 }
 
+struct TransferContactListener final : KnockListener {
+    TransferContactListener() : KnockListener(0.5f) {}
+};
+
 }  // namespace
 
 TransferArea::TransferArea(BallType side, TransferAreaDelegate& delegate) : DragDuelArea(side, delegate) {

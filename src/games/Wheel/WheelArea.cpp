@@ -34,6 +34,10 @@ float bearing(Vec2 offset) {
     return std::atan2(offset.x, offset.y);
 }
 
+struct WheelContactListener final : KnockListener {
+    WheelContactListener() : KnockListener(2.5f) {}
+};
+
 }  // namespace
 
 WheelArea::WheelArea(BallType side, WheelAreaDelegate& delegate, const ShapeCache& shapes)
@@ -87,7 +91,7 @@ void WheelArea::createMokli(Vec2 place, bool glowing) {
     if (glowing) {
         mokli.sprite->setTag(kGlowingTag);
         mokli.sprite->setCascadesOpacity(true);
-        addGlow(*mokli.sprite);
+        addGlowEffect(*mokli.sprite);
         // At this size the glow's rim is only two points wide.
         mokli.sprite->add(sprite("halo.png"), {.at = picture.size().centre(), .z = -2});
     }

@@ -31,7 +31,7 @@ Action squash(float amount, float seconds, float rest) {
                     scaleTo(seconds, rest));
 }
 
-Ref<Sprite> addGlow(Sprite& sprite) {
+Ref<Sprite> addGlowEffect(Sprite& sprite) {
     auto glow = sprite.add(make<Sprite>(sprite.picture()), {.at = sprite.size().centre(), .scale = 1.05f, .z = -1});
     glow->setShader(glowShader());
     return glow;

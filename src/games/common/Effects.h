@@ -15,7 +15,7 @@ void preloadBursts();
 Action squash(float amount = 0.1f, float seconds = 0.07f, float rest = 1);
 
 /// A yellow rim behind a sprite, as its child.
-Ref<Sprite> addGlow(Sprite& sprite);
+Ref<Sprite> addGlowEffect(Sprite& sprite);
 void preloadGlow();
 
 /// One of the two squeaks of a mokli that is picked up.

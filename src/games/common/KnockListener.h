@@ -18,12 +18,4 @@ private:
     float threshold_;
 };
 
-struct TransferContactListener final : KnockListener {
-    TransferContactListener() : KnockListener(0.5f) {}
-};
-
-struct WheelContactListener final : KnockListener {
-    WheelContactListener() : KnockListener(2.5f) {}
-};
-
 }  // namespace pelmora
