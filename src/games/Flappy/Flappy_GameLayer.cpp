@@ -101,9 +101,7 @@ void Flappy_GameLayer::generateSideObstacles() {
     std::iota(freeSlots.begin(), freeSlots.end(), -eachWay);
 
     for (int left = spikesPerSide(bounces_); left > 0 && !freeSlots.empty(); --left) {
-        const auto slot = freeSlots.begin() + randomBelow(static_cast<int>(freeSlots.size()));
-        const Vec2 place{-spikeSize_.width / 2, screenCentre().y + static_cast<float>(*slot) * step};
-        freeSlots.erase(slot);
+        const Vec2 place{-spikeSize_.width / 2, screenCentre().y + static_cast<float>(takeRandom(freeSlots)) * step};
         // Both players face the same pattern.
         sideSpikes_.push_back(addSpike(Flappy_Obstacle_Type::Left, place));
         sideSpikes_.push_back(addSpike(Flappy_Obstacle_Type::Right, seenBy(BallType::Blue, place)));
