@@ -30,7 +30,7 @@ bool GameApplication::launch() {
 
     AnimationHelper::getInstance().setSceneTable(sceneTable());
     GameBaseLayer::setMenuFactory([] { return make<ChooseGameLayer>(); });
-    preloadBursts();
+    preloadFlourishes();
     backgroundWidth();  // measured now, so that no frame of play has to read that picture
 
     const auto welcome = make<WelcomeLayer>();

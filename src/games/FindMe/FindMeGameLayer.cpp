@@ -1,7 +1,6 @@
 #include "games/FindMe/FindMeGameLayer.h"
 
 #include "engine/scene/Clipping.h"
-#include "games/common/Effects.h"
 
 namespace pelmora {
 namespace {
@@ -18,7 +17,6 @@ Ref<Node> windowOnHalf(BallType side) {
 
 FindMeGameLayer::FindMeGameLayer() {
     addGlassDivider(*this, 2);
-    preloadGlow();
 }
 
 void FindMeGameLayer::startGame() {

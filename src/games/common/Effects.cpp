@@ -17,12 +17,13 @@ Ref<Shader> glowShader() {
 
 }  // namespace
 
-Ref<ParticleSystem> burst(BallType side) {
-    return make<ParticleSystem>(burstFile(side));
+void preloadFlourishes() {
+    for (const BallType side : kSides) ParticleSystem::preload(burstFile(side));
+    glowShader();
 }
 
-void preloadBursts() {
-    for (const BallType side : kSides) ParticleSystem::preload(burstFile(side));
+Ref<ParticleSystem> burst(BallType side) {
+    return make<ParticleSystem>(burstFile(side));
 }
 
 Action squash(float amount, float seconds, float rest) {
@@ -35,10 +36,6 @@ Ref<Sprite> addGlowEffect(Sprite& sprite) {
     auto glow = sprite.add(make<Sprite>(sprite.picture()), {.at = sprite.size().centre(), .scale = 1.05f, .z = -1});
     glow->setShader(glowShader());
     return glow;
-}
-
-void preloadGlow() {
-    glowShader();
 }
 
 void playGrabSound() {

@@ -7,16 +7,17 @@
 /// Flourishes that several games share.
 namespace pelmora {
 
+/// Reads the bursts and compiles the glow, which would otherwise hold up the frame that first shows them.
+void preloadFlourishes();
+
 /// A puff of bubbles in a side's colour, for a mokli that appears or bursts.
 Ref<ParticleSystem> burst(BallType side);
-void preloadBursts();
 
 /// Twice wide and then tall by `amount` of the size `rest`, and back to it; each step takes `seconds`.
 Action squash(float amount = 0.1f, float seconds = 0.07f, float rest = 1);
 
 /// A yellow rim behind a sprite, as its child.
 Ref<Sprite> addGlowEffect(Sprite& sprite);
-void preloadGlow();
 
 /// One of the two squeaks of a mokli that is picked up.
 void playGrabSound();
