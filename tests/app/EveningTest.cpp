@@ -1,6 +1,7 @@
 // The whole game, by touches alone.
 
 #include "Tools/GameData.h"
+#include "engine/scene/Director.h"
 #include "players/MenuPlayer.h"
 #include "support/GameTest.h"
 
@@ -36,13 +37,21 @@ TEST_P(AnEvening, GoesFromLaunchThroughARandomMatchAndACooperativeGameBackToTheM
     EXPECT_GT(GameData::getInstance().readCooperateGameTopScore(SceneType::Capsule), 0);
 }
 
-TEST_P(AnEvening, FindsAllThatEachGameAsksForInThisLanguage) {
+TEST_P(AnEvening, FindsAllThatEachGameAsksForAndReadsOnlySoundsDuringPlay) {
     ASSERT_THAT(playableGames(), SizeIs(kGameCount));
+    std::vector<std::string> readInPlay;
+    game.stepper = [&] {
+        director().step();
+        if (roundIsOn()) readInPlay.insert(readInPlay.end(), game.filesRead.begin(), game.filesRead.end());
+        game.filesRead.clear();
+    };
     for (const SceneType scene : playableGames()) {
         game.startMatch(scene);
-        playRound(game, kRed, 5);
+        EXPECT_TRUE(playRound(game, kRed)) << sceneName();
         EXPECT_EQ(sceneName(), GameData::getSceneName(scene));
+        EXPECT_THAT(std::exchange(readInPlay, {}), Each(EndsWith(".mp3"))) << sceneName();
     }
+    game.stepper = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnEvening, Values(Language::Other, Language::Chinese, Language::Japanese));
