@@ -29,7 +29,8 @@ PushOut_gameLayer::PushOut_gameLayer() : GameBaseLayer(FallType::Vertical) {
 }
 
 bool PushOut_gameLayer::init() {
-    Layer::init();
+    // This game starts with a show of its own, in place of the usual background, pause buttons and count-down.
+    Layer::init();  // NOLINT(bugprone-parent-virtual-call)
     schedule(&PushOut_gameLayer::tick);
     refreshNewGame();
     SoundManager::getInstance().playMusic();

@@ -3,7 +3,7 @@
 namespace pelmora {
 
 bool OutrightWinLayer::init() {
-    if (!GameBaseLayer::init()) return false;
+    GameBaseLayer::init();
     refreshNewGame();
     return true;
 }

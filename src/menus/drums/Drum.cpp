@@ -162,7 +162,7 @@ void Drum::checkCellPos(float margin) {
 /// The cell that has run off one end comes back at the other, as the next entry of the ring.
 void Drum::createLine(Direction direction) {
     const int outward = static_cast<int>(direction);
-    std::ranges::rotate(cells_, direction == Direction::Up ? cells_.begin() + 1 : cells_.end() - 1);
+    std::rotate(cells_.begin(), direction == Direction::Up ? cells_.begin() + 1 : cells_.end() - 1, cells_.end());
     Node& fresh = cell(outward * tuning_.reach);
     const Node& neighbour = cell(outward * (tuning_.reach - 1));
     const auto [y, scale] = rowBeyond(neighbour, outward);

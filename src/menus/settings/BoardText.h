@@ -13,7 +13,7 @@ inline std::string_view localized(std::string_view english, std::string_view chi
 }
 
 inline Ref<Label> boardLabel(std::string_view text, float size, float wrapWidth = 0) {
-    const auto label = make<Label>(systemFont("Arial", size * sizeScale(), wrapWidth * sizeScale()), text);
+    auto label = make<Label>(systemFont("Arial", size * sizeScale(), wrapWidth * sizeScale()), text);
     label->setColor({1, 89, 134});
     return label;
 }
