@@ -130,19 +130,22 @@ TEST_F(Saves, AKillAtAnyMomentLeavesEveryFileWhole) {
     saveAll(1);
 
     RandomGenerator generator(1);
-    std::set<int> survivors;
-    for (int kills = 0; kills < 250; ++kills) {
+    for (int kills = 1; kills <= 250; ++kills) {
+        const int first = kills * 1000;
         const pid_t saver = fork();
-        for (int count = kills * 1000; saver == 0; ++count) saveAll(count);
+        for (int count = first; saver == 0; ++count) {
+            saveAll(count);
+            if (count == first) raise(SIGSTOP);  // says that it is under way, however busy the machine
+        }
+        waitpid(saver, nullptr, WUNTRACED);
+        kill(saver, SIGCONT);
         std::this_thread::sleep_for(std::chrono::microseconds(generator.next() % 20'000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        ASSERT_TRUE(readSavedList(kSavedFiles[0])["user-bonus"].is<int>());
+        ASSERT_GE(readSavedList(kSavedFiles[0])["user-bonus"].asInt(), first);
         ASSERT_THAT(readSavedList(kSavedFiles[1])["cmg"].asArray(), SizeIs(2));
         ASSERT_THAT(readSavedList(kSavedFiles[2])["GameRound"].asInt(), AnyOf(5, 7));
-        survivors.insert(readSavedList(kSavedFiles[0])["user-bonus"].asInt());
     }
-    EXPECT_GT(survivors.size(), 5U) << "the kills should have fallen among the saves";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(HttpClient, ClosesAtOnceWhileAServerIsSilent) {
     while (server.requests().empty()) std::this_thread::sleep_for(1ms);
     const auto start = steady_clock::now();
     http().close();
-    EXPECT_LT(steady_clock::now() - start, 500ms);
+    EXPECT_LT(steady_clock::now() - start, HttpRequest().timeout / 3);
     http().deliver();
 }
 
