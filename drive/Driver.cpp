@@ -46,6 +46,13 @@ void put(Json& json, float number) {
 
 void put(Json& json, const Seen& node);
 
+void put(Json& json, Vec2 point) {
+    json.StartArray();
+    put(json, point.x);
+    put(json, point.y);
+    json.EndArray();
+}
+
 template <class Item>
 void put(Json& json, const std::vector<Item>& items) {
     json.StartArray();
@@ -69,9 +76,12 @@ void object(Json& json, const Members&... all) {
 }
 
 void put(Json& json, const Seen& node) {
-    object(json, "depth", node.depth, "type", node.type, "picture", node.picture, "text", node.text, "tag", node.tag,
-           "x", node.at.x, "y", node.at.y, "w", node.size.width, "h", node.size.height, "angle", node.angle, "opacity",
-           node.opacity, "visible", node.visible);
+    json.StartObject();
+    members(json, "depth", node.depth, "type", node.type, "picture", node.picture, "text", node.text, "tag", node.tag,
+            "x", node.at.x, "y", node.at.y, "w", node.size.width, "h", node.size.height, "angle", node.angle, "opacity",
+            node.opacity, "visible", node.visible);
+    if (!node.ring.empty()) members(json, "ring", node.ring);
+    json.EndObject();
 }
 
 void putState(Json& json) {

@@ -15,12 +15,13 @@ protected:
 
 /// A giant soft mokli centred just beyond a corner of the screen, so that a quarter of it shows. It is a button.
 /// Its space is the landscape one of its world: red's corner is at (H, 0) and blue's at (0, −W).
-class ChooseGameBlob final : public Layer {
+class ChooseGameBlob final : public Layer, public SoftBody {
 public:
     ChooseGameBlob(const World& world, BallType side, ChooseGameBlobDelegate& delegate);
 
     std::string_view pictureName() const override { return picture_.name(); }
     Rect extent() const override;
+    std::vector<Vec2> ringCentres() const override { return centresOf(rim_); }
 
 private:
     void initBlob(const World& world, Vec2 position);

@@ -4,10 +4,12 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <typeindex>
 
 #include "engine/scene/Director.h"
+#include "games/blob/SoftBody.h"
 #include "shell/GameBaseLayer.h"
 #include "shell/PauseLayer.h"
 #include "shell/ReadyLayer.h"
@@ -28,6 +30,25 @@ const std::string& className(const Node& node) {
     return name;
 }
 
+std::vector<Vec2> ringOf(const Node& node, const Transform& toScreen) {
+    const auto* body = dynamic_cast<const SoftBody*>(&node);
+    std::vector<Vec2> ring = body ? body->ringCentres() : std::vector<Vec2>();
+    for (Vec2& centre : ring) centre = toScreen(centre);
+    return ring;
+}
+
+/// Whether segments ab and cd cross at a point inside both. Touching ends do not count.
+bool cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 p) {
+        return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+    };
+    const float c1 = side(a, b, c);
+    const float c2 = side(a, b, d);
+    const float c3 = side(c, d, a);
+    const float c4 = side(c, d, b);
+    return ((c1 > 0 && c2 < 0) || (c1 < 0 && c2 > 0)) && ((c3 > 0 && c4 < 0) || (c3 < 0 && c4 > 0));
+}
+
 Seen describe(const Node& node, int depth) {
     const Transform transform = node.toScreen();
     const Rect extent = node.extent();
@@ -43,7 +64,8 @@ Seen describe(const Node& node, int depth) {
             .angle = angle,
             .opacity = node.opacity(),
             .color = node.color(),
-            .visible = node.isShowing()};
+            .visible = node.isShowing(),
+            .ring = ringOf(node, transform)};
 }
 
 template <class Filter>
@@ -70,6 +92,34 @@ bool gameHas() {
 }
 
 }  // namespace
+
+bool crossesItself(const std::vector<Vec2>& outline) {
+    const size_t count = outline.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Neighbouring sides share a corner, so each side is tried against those that are not its neighbours.
+        for (size_t j = i + 2; j < count; ++j) {
+            if (i == 0 && j == count - 1) continue;
+            if (cross(outline[i], outline[(i + 1) % count], outline[j], outline[(j + 1) % count])) return true;
+        }
+    }
+    return false;
+}
+
+void TangleWatch::look() {
+    std::map<const void*, int> runs;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (const auto* body = dynamic_cast<const SoftBody*>(&node); body && crossesItself(body->ringCentres())) {
+            const int run = runs[&node] = runs_[&node] + 1;
+            if (run > longest_) {
+                longest_ = run;
+                whose_ = className(node);
+            }
+        }
+        for (const Node* child : node.children()) visit(*child);
+    };
+    if (const Node* scene = director().runningScene()) visit(*scene);
+    runs_ = std::move(runs);
+}
 
 std::vector<Seen> sceneTree() {
     std::vector<Seen> all;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,26 @@ struct Seen {
     float angle = 0;
     int opacity = 255;
     Color color;
-    bool visible = true;  ///< false when it or an ancestor is hidden
+    bool visible = true;     ///< false when it or an ancestor is hidden
+    std::vector<Vec2> ring;  ///< for a soft body, the centres of its ring bodies in ring order
+};
+
+/// Whether a closed outline crosses itself anywhere, as a soft body's ring does when it has turned inside out.
+bool crossesItself(const std::vector<Vec2>& outline);
+
+/// Watches the rings of the running scene's soft bodies, frame by frame, for one that stays tangled.
+class TangleWatch {
+public:
+    /// Looks at the present frame.
+    void look();
+    /// The longest run of frames in which one ring has crossed itself, and whose it was.
+    int longestRun() const { return longest_; }
+    const std::string& longestWasOf() const { return whose_; }
+
+private:
+    std::map<const void*, int> runs_;
+    int longest_ = 0;
+    std::string whose_;
 };
 
 /// Every node of the running scene: parents first, siblings in drawing order.

@@ -1,6 +1,6 @@
 // pelmora-soak SEED MINUTES: throws chaos at the menu and at every game for so many minutes of game time.
 // It fails on a number that is not finite, a missing resource, a screen that cannot be left, a frame over its
-// budget of draw calls, and memory that grows.
+// budget of draw calls, a soft body that stays tangled, and memory that grows.
 // Build it with PELMORA_SANITIZE for crashes and leaks to show as well.
 
 #include <algorithm>
@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kFingers = 10;
 constexpr int kMostDrawCalls = 32;
+constexpr int kMostTangledFrames = 6;  // a tenth of a second
 constexpr std::array kNotifications{"DidBecomeActive",
                                     "SWITCH_LANGUAGE_NOTIFICATION",
                                     "MESSAGE_BOX_SHOW_VIDEO_ADS_NOTIFICATION",
@@ -69,6 +70,10 @@ private:
         director().step();
         rounds_ += resultIsShowing() && !wasOver ? 1 : 0;
         require(isFinite(*director().runningScene()), "a position is not finite");
+        tangles_.look();
+        require(tangles_.longestRun() <= kMostTangledFrames,
+                fmt::format("a ring of a {} has crossed itself for {} frames", tangles_.longestWasOf(),
+                            tangles_.longestRun()));
         for (const std::string& event : game_.events) require(!event.starts_with("missing"), event);
         game_.events.clear();
         game_.filesRead.clear();
@@ -150,6 +155,7 @@ private:
     Harness game_;
     RandomGenerator chance_;
     std::array<Vec2, kFingers> places_;
+    TangleWatch tangles_;
     int rounds_ = 0;
 };
 

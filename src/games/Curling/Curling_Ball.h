@@ -16,7 +16,7 @@ protected:
 
 /// A soft stone. It can be picked up until it has left its thrower's zone, and after that it reports when it stops.
 /// Like every soft body it stays at its layer's origin and draws itself where its bodies are.
-class Curling_Ball final : public Node {
+class Curling_Ball final : public Node, public SoftBody {
 public:
     static constexpr int kKinds = 3;
 
@@ -36,6 +36,7 @@ public:
     void update(float seconds) override;
     std::string_view pictureName() const override { return picture_.name(); }
     Rect extent() const override { return Rect::around(centre(), Size{2, 2} * getBallSize()); }
+    std::vector<Vec2> ringCentres() const override { return centresOf(ring_); }
 
 private:
     void initBlob(const World& world, Vec2 start);

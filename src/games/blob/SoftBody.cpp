@@ -16,6 +16,13 @@ void joinToCenterBody(const World& world, const Body& centre, std::span<const Bo
     for (const Body& body : ring) world.addSpring(centre, body, spring);
 }
 
+std::vector<Vec2> centresOf(std::span<const Body> bodies) {
+    std::vector<Vec2> centres;
+    centres.reserve(bodies.size());
+    for (const Body& body : bodies) centres.push_back(body.position());
+    return centres;
+}
+
 void KBRenderBallDrawCommand::add(Vec2 position, Vec2 inPicture) {
     vertices_.at(count_++) = {position, picture_.coordinates(inPicture), Tint::of(kWhite)};
 }

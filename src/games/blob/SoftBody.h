@@ -17,6 +17,18 @@ void createSpring(const World& world, std::span<const Body> ring, const Spring& 
 /// Ties each ring body to the centre.
 void joinToCenterBody(const World& world, const Body& centre, std::span<const Body> ring, const Spring& spring);
 
+/// What every soft body shows of itself: the centres of its ring bodies in ring order, in its own points.
+class SoftBody {
+public:
+    virtual std::vector<Vec2> ringCentres() const = 0;
+
+protected:
+    ~SoftBody() = default;
+};
+
+/// The centres of so many bodies, in order.
+std::vector<Vec2> centresOf(std::span<const Body> bodies);
+
 /// A textured fan, filled anew for each frame: the centre first, then the rim in order.
 class KBRenderBallDrawCommand {
 public:

@@ -6,7 +6,7 @@ namespace pelmora {
 
 /// The soft-body mokli. Its bodies lie in the points of the layer that owns the world, so it is added to that layer
 /// and left at the origin. The picture is pinned to the ring, mirrored left to right, and turns and stretches with it.
-class kbPhysicalSprite : public Node {
+class kbPhysicalSprite : public Node, public SoftBody {
 public:
     struct Anatomy {
         size_t ringCount;  ///< 6 to 126
@@ -30,6 +30,7 @@ public:
 
     std::string_view pictureName() const override { return picture_.name(); }
     Rect extent() const override;
+    std::vector<Vec2> ringCentres() const override { return centresOf(ring_); }
 
 protected:
     const World& world() const { return world_; }
