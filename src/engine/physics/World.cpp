@@ -109,6 +109,15 @@ Joint World::drag(const Body& anchor, const Body& body, Vec2 target, float maxFo
     return {state_, state_->box2d.CreateJoint(&definition)};
 }
 
+float World::dragReach(float speed, float seconds) const {
+    // A step takes the dragged point's speed v to a weighted mean of v and beta * lead, where the drag's bias factor
+    // beta depends on its frequency, its damping ratio and the step alone. So a point at `speed` stays there for a
+    // lead of speed / beta, and a slower one is held below it.
+    const float omega = 2 * kPi * kDragHertz;
+    const float beta = omega / (2 * kDragDampingRatio + omega * seconds);
+    return speed / beta * state_->toPoints(b2Vec2{1, 0}).x;
+}
+
 void World::step(float seconds, int velocityIterations, int positionIterations) const {
     callBack([&] {
         const auto start = std::chrono::steady_clock::now();

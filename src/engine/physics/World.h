@@ -53,6 +53,10 @@ public:
 
     /// Pulls `body`, by the point of it that is now at `target`, after that target: 5 Hz, damping 0.7. Wakes it.
     Joint drag(const Body& anchor, const Body& body, Vec2 target, float maxForce, bool collideConnected = true) const;
+    /// How far, in points, a drag's target may lead the point that it pulls, if one step of `seconds` is to leave the
+    /// body no faster than `speed` metres a second. A drag from farther away speeds the body up within the step, where
+    /// no limit that is applied between steps can reach it.
+    float dragReach(float speed, float seconds) const;
 
     void step(float seconds, int velocityIterations, int positionIterations) const;
     /// Gives every node that is a body's user data the position and rotation of that body.

@@ -1,5 +1,6 @@
 #include "games/PinBall/PinBall_Board.h"
 
+#include "engine/scene/Director.h"
 #include "games/common/Common.h"
 
 namespace pelmora {
@@ -24,7 +25,11 @@ PinBall_Board::PinBall_Board(const World& world, const Body& ground, BallType si
 void PinBall_Board::setTouchDelegate() {
     touches_ = listen({.swallows = true,
                        .began = [this](const Touch& touch) { return grab(touch.location); },
-                       .moved = [this](const Touch& touch) { drag_.setTarget(touch.location); },
+                       .moved =
+                           [this](const Touch& touch) {
+                               finger_ = touch.location;
+                               pull();
+                           },
                        .released = [this](const Touch&) { letGo(); }});
 }
 
@@ -37,7 +42,18 @@ bool PinBall_Board::grab(Vec2 point) {
     if (std::abs(point.y - centre().y) > screenSize().height / 2) return false;
     getCenterBody()->SetLinearDamping(kHeldDamping);
     drag_ = world().drag(ground_, getCenterBody(), point, kDragForce);
+    finger_ = point;
+    grip_ = point - centre();
     return true;
+}
+
+/// After the finger, but never from farther ahead than the paddle goes at its top speed: a flick would otherwise hurl
+/// it several times as fast within one step, through the ball's ring.
+void PinBall_Board::pull() {
+    if (!drag_) return;
+    const float reach = world().dragReach(kTopSpeed, static_cast<float>(director().frameSeconds()));
+    const float gripped = centre().x + grip_.x;
+    drag_.setTarget({std::clamp(finger_.x, gripped - reach, gripped + reach), finger_.y});
 }
 
 void PinBall_Board::letGo() {
@@ -49,6 +65,7 @@ void PinBall_Board::letGo() {
 void PinBall_Board::update(float /*seconds*/) {
     const float speed = getCenterBody()->GetLinearVelocity().x;
     if (std::abs(speed) > kTopSpeed) getCenterBody()->SetLinearVelocity({std::copysign(kTopSpeed, speed), 0});
+    pull();
 }
 
 }  // namespace pelmora

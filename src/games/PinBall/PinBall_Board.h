@@ -18,9 +18,12 @@ public:
 private:
     bool grab(Vec2 point);
     void letGo();
+    void pull();
 
     const Body& ground_;
     Joint drag_;
+    Vec2 finger_;
+    Vec2 grip_;  ///< where the finger took hold, from the centre
     Listener touches_;
 };
 
