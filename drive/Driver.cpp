@@ -13,12 +13,13 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Font.h"
 #include "players/Player.h"
 
 namespace pelmora {
 namespace {
 
-using Json = rapidjson::Writer<rapidjson::StringBuffer>;
+using Json = JsonWriter;
 
 constexpr double kLongestWait = 1e7;
 
@@ -32,7 +33,7 @@ void put(Json& json, size_t number) {
     json.Uint64(number);
 }
 void put(Json& json, const std::string& text) {
-    json.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    json.String(text);
 }
 void put(Json& json, Winner winner) {
     json.Int(static_cast<int>(winner));
@@ -133,6 +134,11 @@ bool either(const std::string& word, std::string_view yes, std::string_view no) 
 
 }  // namespace
 
+bool JsonWriter::String(std::string_view text) {
+    const std::string valid = encodeUtf8(decodeUtf8(text));
+    return Writer::String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+}
+
 Driver::Driver(Harness& game) : game_(game) {
     game_.stepper = [this] { step(); };
     commands_ = {
@@ -186,10 +192,7 @@ std::string Driver::answer(const std::string& line) {
         hadBadCommand_ = true;
         text.Clear();
         json.Reset(text);
-        std::string reason = error.what();
-        std::ranges::replace_if(
-            reason, [](unsigned char c) { return c > 0x7F; }, '?');  // it may quote any bytes
-        object(json, "ok", false, "error", reason);
+        object(json, "ok", false, "error", std::string(error.what()));
     }
     return text.GetString();
 }

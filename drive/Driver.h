@@ -11,6 +11,15 @@
 
 namespace pelmora {
 
+/// Writes JSON whose every string and key is UTF-8, whatever bytes the game logs or shows: what is not UTF-8 becomes
+/// U+FFFD.
+class JsonWriter : public rapidjson::Writer<rapidjson::StringBuffer> {
+public:
+    using Writer::Writer;
+    bool String(std::string_view text);
+    bool Key(std::string_view text) { return String(text); }
+};
+
 /// A command or an option that makes no sense. Nothing has been changed.
 struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -38,7 +47,7 @@ public:
 
 private:
     using Words = std::vector<std::string>;
-    using Json = rapidjson::Writer<rapidjson::StringBuffer>;
+    using Json = JsonWriter;
     struct Command {
         std::string_view name;
         std::string_view arguments;  ///< one word each, optional ones in brackets

@@ -43,6 +43,15 @@ class Driver(unittest.TestCase):
         self.assertEqual([reply["ok"] for reply in replies[1:-1]], [False] * len(bad))
         self.assertEqual(replies[0], replies[-1])
 
+    def test_every_reply_is_utf8_whatever_bytes_it_quotes(self):
+        # Chinese and Japanese stay as they are. A stray byte, an overlong form, a surrogate, a cut sequence and one
+        # past U+10FFFF become U+FFFD, as many as a strict decoder finds.
+        word = "胶囊カプセル".encode() + b"\xff\xc0\x80\xed\xa0\x80\xe4\xb8a\xf4\x90\x80\x80"
+        done = subprocess.run([DRIVE], input=b"game %s\npost %s\n" % (word, word), capture_output=True, timeout=120)
+        error, posted = [json.loads(line) for line in done.stdout.decode("utf-8").splitlines()]
+        self.assertEqual(error["error"], "not a game: " + word.decode(errors="replace"))
+        self.assertEqual(posted["events"], ["notify " + word.decode(errors="replace")])
+
     def test_a_finger_held_through_the_background_can_still_be_lifted(self):
         replies = drive("down 1 9 9\nbackground\nforeground\nmove 1 8 8\nup 1\nup 1")[1]
         self.assertEqual([reply["ok"] for reply in replies], [True] * 5 + [False])

@@ -90,8 +90,8 @@ TEST_F(Touches, AMenuFollowsOneFingerFromItemToItem) {
 
 TEST_F(Touches, AWebViewOpensOnlyWebAddresses) {
     const auto view = make<WebView>(Size{600, 800});
-    for (const char* url :
-         {"file:///etc/passwd", "--help", "javascript:x()", "http://", "http://a b", "https://a.example/?;$(x)"}) {
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:x()", "http://", "http://a b",
+                            "http://a.example/\xff", "https://a.example/?;$(x)"}) {
         view->load(url);
     }
     EXPECT_THAT(engine.events, ElementsAre("web https://a.example/?;$(x)"));

@@ -60,7 +60,8 @@ TEST_F(Promotion, ABadAnswerChangesNothingAndIsLoggedTamely) {
     for (const std::string& document : std::vector<std::string>{
              "", "[]", "{}", R"({"ads": {}})", R"({"ads": []})", R"({"ads": [7]})", R"({"ads": [{"p0_URL": null}]})",
              R"({"ads": [{"p0_URL": "file:///etc/passwd"}]})", R"({"ads": [{"p0_URL": "https://a.example/\u0000x"}]})",
-             sound + "}", sound + std::string(64 * 1024, ' '), std::string(64 * 1024, '['), "\x1b[2J\nforged"}) {
+             R"({"ads": [{"p0_URL": "https://a.example/\u00e9"}]})", sound + "}",
+             sound + std::string(size_t{64} * 1024, ' '), std::string(size_t{64} * 1024, '['), "\x1b[2J\nforged"}) {
         download(document);
         ASSERT_EQ(ChooseGameView::s_p0_URL, buildSettings().promotionUrl) << document.substr(0, 80);
     }

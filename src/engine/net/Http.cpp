@@ -127,7 +127,7 @@ bool isWebAddress(std::string_view url) {
         return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
     };
     return (opensWith("http://") || opensWith("https://")) &&
-           std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+           std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c < 0x7F; });
 }
 
 Http& http() {

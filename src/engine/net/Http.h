@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Whether an address is http or https, with something after the slashes and no blank or control character.
+/// Whether an address is http or https, with something after the slashes, and every character of it visible ASCII.
 bool isWebAddress(std::string_view url);
 
 struct HttpResponse {

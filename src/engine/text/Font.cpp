@@ -1,6 +1,6 @@
 #include "engine/text/Font.h"
 
-#include <bit>
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -88,15 +88,34 @@ std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7FU >> length);
+        const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        // The second byte's range keeps out overlong forms, surrogates and whatever lies past U+10FFFF.
+        const unsigned lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        char32_t character = length == 1 ? lead : lead & (0xFFU >> (length + 1));
         int read = 1;
-        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) {
-            character = character << 6 | static_cast<char32_t>(text[i++] & 0x3F);
+        for (; read < length && i < text.size(); ++read, ++i) {
+            const auto next = static_cast<unsigned char>(text[i]);
+            if (next < (read == 1 ? lowest : 0x80) || next > (read == 1 ? highest : 0xBF)) break;
+            character = character << 6 | (next & 0x3FU);
         }
-        characters += length == 0 || (length >= 2 && length <= 4 && read == length) ? character : U'\uFFFD';
+        characters += length > 0 && read == length ? character : U'\uFFFD';
     }
     return characters;
+}
+
+std::string encodeUtf8(std::u32string_view characters) {
+    std::string text;
+    for (char32_t character : characters) {
+        if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) character = U'\uFFFD';
+        const int length = character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+        constexpr std::array<unsigned, 5> kLeads{0, 0, 0xC0, 0xE0, 0xF0};
+        text += static_cast<char>(kLeads.at(length) | character >> (6 * (length - 1)));
+        for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
+            text += static_cast<char>(0x80 | (character >> shift & 0x3F));
+        }
+    }
+    return text;
 }
 
 void reportMissingGlyph(char32_t character, std::string_view font) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Picture.h"
@@ -38,8 +39,10 @@ void setFallbackFamilies(std::vector<std::string> families);
 /// Closes the font files that were opened.
 void closeSystemFonts();
 
-/// Bytes that are not UTF-8 become U+FFFD.
+/// Bytes that are not UTF-8 become U+FFFD, one for each longest start of a sequence that cannot be completed.
 std::u32string decodeUtf8(std::string_view text);
+/// Surrogates and numbers past U+10FFFF become U+FFFD.
+std::string encodeUtf8(std::u32string_view characters);
 void reportMissingGlyph(char32_t character, std::string_view font);
 
 }  // namespace engine
