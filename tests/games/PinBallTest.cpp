@@ -30,6 +30,18 @@ protected:
         return worst;
     }
 
+    /// Puts the ball, unhurt, at a place with a velocity.
+    static void throwBall(Vec2 at, b2Vec2 velocity) {
+        const b2Body& centre = *backstage<PinBall_Ball>().front()->getCenterBody().get();
+        const b2Vec2 shift = b2Vec2{at.x / 64, at.y / 64} - centre.GetPosition();
+        std::vector<b2Body*> bodies{const_cast<b2Body*>(&centre)};
+        for (const b2JointEdge* edge = centre.GetJointList(); edge; edge = edge->next) bodies.push_back(edge->other);
+        for (b2Body* body : bodies) {
+            body->SetTransform(body->GetPosition() + shift, 0);
+            body->SetLinearVelocity(velocity);
+        }
+    }
+
     /// Up to ten seconds in which each player meets the ball, roughly, and slams into the walls while it is away.
     /// Gives the worst tear of any frame.
     float wildRally(RandomGenerator& whim) {
@@ -80,6 +92,33 @@ TEST_F(PinBall, AFingerMovesOnlyItsOwnPaddleAndAPauseLetsGo) {
     game.slide(1, grip(kRed, 380), grip(kRed, 100), 15);
     EXPECT_NEAR(paddle(kRed), 380, 10);
     EXPECT_NEAR(paddle(kBlue), 320, 1);
+}
+
+/// Red's paddle waits by the right wall while the ball comes down beside it, and is flicked across the table into
+/// the ball. The finger takes a fifteenth of a second, and the paddle gets there at its top speed.
+TEST_F(PinBall, AFlickIntoThePassingBallNeverTearsIt) {
+    constexpr int kFlickFrames = 4;
+    TangleWatch tangles;
+    for (const float x : {340.0f, 400.0f}) {
+        for (const float y : {60.0f, 140.0f}) {
+            for (const float across : {0.0f, 9.7f}) {
+                game.down(1, grip(kRed, 320));
+                game.slide(1, grip(kRed, 320), grip(kRed, 640), 30);
+                game.frames(10);
+                throwBall({x, y}, {across, -8.2f});
+                for (int frame = 1; frame < 60 && roundIsOn(); ++frame) {
+                    game.move(1, grip(kRed, std::max(0.0f, 640 - 640.0f * static_cast<float>(frame) / kFlickFrames)));
+                    game.frame();
+                    tangles.look();
+                }
+                game.up(1);
+                GameData::getInstance().clearPerRoundScore();
+                post(signals::kNextRound);
+                ASSERT_TRUE(game.waitUntil(roundIsOn));
+            }
+        }
+    }
+    EXPECT_LE(tangles.longestRun(), 6) << "a ring of a " << tangles.longestWasOf();
 }
 
 TEST_F(PinBall, NoPaddleIsTornByAWallInFiftyWildRallies) {
