@@ -35,6 +35,22 @@ class Driver(unittest.TestCase):
         self.assertIn(dict(depth=3, type="ScoreLabel", picture="UI_TotalScore_2.png", text="00", tag=-1, x=320, y=852,
                            w=196, h=127, angle=180, opacity=255, visible=True), replies[-2]["nodes"])
 
+    def test_a_soft_body_lists_the_centres_of_its_ring_on_the_screen(self):
+        nodes = drive("game HighStack\nwait 3.5\ntree\n")[1][-1]["nodes"]
+        blobs = [node for node in nodes if "ring" in node]
+        self.assertEqual([blob["type"] for blob in blobs], ["HighStack_Board"] * 2)
+        for blob in blobs:
+            ring = blob["ring"]
+            self.assertEqual(len(ring), 32)
+            self.assertAlmostEqual(sum(x for x, _ in ring) / len(ring), blob["x"], delta=2)
+            self.assertAlmostEqual(sum(y for _, y in ring) / len(ring), blob["y"], delta=2)
+            # In ring order, anticlockwise on the screen, also in blue's half, which is turned
+            area = sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(ring, ring[1:] + ring[:1]))
+            self.assertGreater(area, 0)
+        self.assertLess(blobs[0]["y"], 568)
+        self.assertGreater(blobs[1]["y"], 568)
+        self.assertEqual({len(node) for node in nodes if "ring" not in node}, {12})
+
     def test_a_bad_command_changes_nothing_and_fails_the_run(self):
         bad = ["jump", "wait", "wait soon", "wait -1", "wait nan", "up 3", "tap 1", "game Intro", "game Rope 4",
                "draw maybe", "back now", "shot /no/such/folder/a.png"]
