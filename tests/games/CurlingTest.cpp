@@ -1,5 +1,9 @@
+#include "Tools/GameData.h"
+#include "engine/core/Chance.h"
+#include "engine/core/Notifications.h"
 #include "games/Curling/Curling_ContactLister.h"
 #include "games/Curling/Curling_GameLayer.h"
+#include "shell/Signals.h"
 #include "support/Backstage.h"
 #include "support/GameTest.h"
 
@@ -93,6 +97,48 @@ TEST_F(Curling, EightThrowsEndOnceEachAndEqualTotalsDraw) {
     goToNextRound(game);
     EXPECT_EQ(stones().size(), 1U);
     EXPECT_EQ(see("Mokli_*").size(), 7U);
+}
+
+TEST_F(Curling, NoStoneIsTurnedInsideOutByAHandThatSlamsItAbout) {
+    RandomGenerator whim(1);
+    TangleWatch watch;
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            game.frame();
+            watch.look();
+        }
+    };
+    // Hits the stone from one bottom corner of the zone to the other, a finger crossing it in a frame or three, then
+    // flicks it out at full speed, into the wall or the stones already lying there.
+    for (int throws = 0; throws < 40; ++throws) {
+        if (!roundIsOn()) {
+            GameData::getInstance().clearPerRoundScore();  // a match without end
+            post(signals::kNextRound);
+            ASSERT_TRUE(game.waitUntil(roundIsOn));
+        }
+        const size_t before = stones().size();
+        const BallType side = thrower();
+        Vec2 finger = seenBy(side, stones().back().at);
+        const auto sweep = [&](Vec2 to) {
+            const Vec2 from = finger;
+            const int steps = 1 + static_cast<int>(whim.next() % 3);
+            for (int step = 1; step <= steps; ++step) {
+                finger = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+                game.move(1, seenBy(side, finger));
+                frames(1);
+            }
+        };
+        game.down(1, seenBy(side, finger));
+        for (int slam = 0; slam < 8; ++slam) {
+            sweep({slam % 2 == 0 ? 121.0f : 519.0f, whim.between(1, 30)});
+            frames(static_cast<int>(whim.next() % 6));
+        }
+        const float aim = whim.between(-1.45f, 1.45f);
+        sweep(finger + Vec2{std::sin(aim), std::cos(aim)} * 600);
+        game.up(1);
+        for (int i = 0; i < 900 && roundIsOn() && stones().size() == before; ++i) frames(1);
+    }
+    EXPECT_LE(watch.longestRun(), 6);
 }
 
 }  // namespace

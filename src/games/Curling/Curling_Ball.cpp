@@ -7,6 +7,10 @@ namespace {
 
 constexpr float kRestSpeed = 0.05f;  // metres a second, along each axis
 constexpr float kDragForce = 10000;
+/// Metres a second. A flick at it carries a stone well past the target into the rival's half; any faster and it moves
+/// most of its own width in a step, so that the side which meets a wall or a stone is overtaken by the rest and the
+/// ring turns inside out.
+constexpr float kTopSpeed = 20;
 constexpr Spring kSpring{.hertz = 10, .dampingRatio = 2};
 
 // In nominal radii.
@@ -41,7 +45,8 @@ Curling_Ball::Curling_Ball(const World& world, BallType side, Picture picture, c
     : side_(side),
       picture_(std::move(picture)),
       delegate_(delegate),
-      fling_(*this, world, {zone, kDragForce, [this](Vec2 point) { return containTouch(point); }}, centre_, ring_) {
+      fling_(*this, world, {zone, kDragForce, [this](Vec2 point) { return containTouch(point); }, kTopSpeed}, centre_,
+             ring_) {
     initBlob(world, start);
     scheduleUpdate();
 }
@@ -58,6 +63,7 @@ void Curling_Ball::initBlob(const World& world, Vec2 start) {
 }
 
 void Curling_Ball::update(float /*seconds*/) {
+    fling_.catchUp();
     if (fling_.isHeld()) return;
     if (!leftZone_) {
         leftZone_ = !fling_.isInZone();

@@ -1,5 +1,6 @@
 #include "games/common/Fling.h"
 
+#include "engine/scene/Director.h"
 #include "games/common/Effects.h"
 
 namespace pelmora {
@@ -17,6 +18,8 @@ bool Fling::grab(Vec2 point) {
     if (!rules_.zone.contains(point) || !rules_.grabs(point)) return false;
     playGrabSound();
     touchEnd();
+    finger_ = point;
+    grip_ = point - centre_.position();
     centreJoint_ = world_.drag(anchor_, centre_, point, rules_.maxForce);
     for (size_t i = 0; i < ring_.size(); ++i) {
         ringJoints_.push_back(world_.drag(anchor_, ring_[i], ringTarget(i, point), rules_.maxForce));
@@ -26,11 +29,32 @@ bool Fling::grab(Vec2 point) {
 
 void Fling::follow(Vec2 point) {
     if (!rules_.zone.contains(point)) touchEnd();
-    centreJoint_.setTarget(point);
-    for (size_t i = 0; i < ringJoints_.size(); ++i) ringJoints_[i].setTarget(ringTarget(i, point));
+    finger_ = point;
+    aim();
+}
+
+void Fling::catchUp() {
+    if (behind_) aim();
+}
+
+/// After the finger, but never from farther ahead than the mokli goes at its top speed: a flick would otherwise hurl it
+/// several times as fast within one step, and a soft body that hits a wall at that speed is turned inside out.
+void Fling::aim() {
+    if (!centreJoint_) return;
+    Vec2 target = finger_;
+    if (rules_.topSpeed > 0) {
+        const float reach = world_.dragReach(rules_.topSpeed, static_cast<float>(director().frameSeconds()));
+        const Vec2 gripped = centre_.position() + grip_;
+        const Vec2 lead = finger_ - gripped;
+        if (const float ahead = lead.length(); ahead > reach) target = gripped + lead * (reach / ahead);
+    }
+    behind_ = target != finger_;
+    centreJoint_.setTarget(target);
+    for (size_t i = 0; i < ringJoints_.size(); ++i) ringJoints_[i].setTarget(ringTarget(i, target));
 }
 
 void Fling::touchEnd() {
+    behind_ = false;
     centreJoint_.reset();
     ringJoints_.clear();
 }

@@ -13,6 +13,8 @@ public:
         float maxForce;
         /// Whether a finger that lands there, inside the zone, gets hold of the mokli.
         std::function<bool(Vec2 point)> grabs;
+        /// Metres a second past which a drag may not hurl the mokli within one step, or 0 for no such limit.
+        float topSpeed = 0;
     };
 
     /// A soft body's ring is pulled along with its centre. The mokli and the bodies must outlive the fling.
@@ -24,10 +26,14 @@ public:
     bool isInZone() const { return rules_.zone.contains(centre_.position()); }
     /// Lets go, if it is held.
     void touchEnd();
+    /// Where there is a top speed, a drag that a finger has outrun gains on it step by step, so the owner calls this
+    /// once a frame.
+    void catchUp();
 
 private:
     bool grab(Vec2 point);
     void follow(Vec2 point);
+    void aim();
     Vec2 ringTarget(size_t index, Vec2 point) const { return point + ring_[index].position() - centre_.position(); }
 
     World world_;
@@ -37,6 +43,9 @@ private:
     Body anchor_ = world_.createBody({.data = kScenery});
     Joint centreJoint_;
     std::vector<Joint> ringJoints_;
+    Vec2 finger_;
+    Vec2 grip_;            ///< where the finger took hold, from the centre
+    bool behind_ = false;  ///< the drag is short of the finger
     Listener listener_;
 };
 
