@@ -1,7 +1,7 @@
 #include "games/PinBall/PinBall_Board.h"
 
-#include "engine/scene/Director.h"
 #include "games/common/Common.h"
+#include "games/common/Physics.h"
 
 namespace pelmora {
 namespace {
@@ -51,9 +51,8 @@ bool PinBall_Board::grab(Vec2 point) {
 /// it several times as fast within one step, through the ball's ring.
 void PinBall_Board::pull() {
     if (!drag_) return;
-    const float reach = world().dragReach(kTopSpeed, static_cast<float>(director().frameSeconds()));
     const float gripped = centre().x + grip_.x;
-    drag_.setTarget({std::clamp(finger_.x, gripped - reach, gripped + reach), finger_.y});
+    drag_.setTarget({gripped + withinReach(world(), {finger_.x - gripped, 0}, kTopSpeed).x, finger_.y});
 }
 
 void PinBall_Board::letGo() {

@@ -1,6 +1,5 @@
 #include "games/common/Fling.h"
 
-#include "engine/scene/Director.h"
 #include "games/common/Effects.h"
 
 namespace pelmora {
@@ -43,10 +42,8 @@ void Fling::aim() {
     if (!centreJoint_) return;
     Vec2 target = finger_;
     if (rules_.topSpeed > 0) {
-        const float reach = world_.dragReach(rules_.topSpeed, static_cast<float>(director().frameSeconds()));
         const Vec2 gripped = centre_.position() + grip_;
-        const Vec2 lead = finger_ - gripped;
-        if (const float ahead = lead.length(); ahead > reach) target = gripped + lead * (reach / ahead);
+        target = gripped + withinReach(world_, finger_ - gripped, rules_.topSpeed);
     }
     behind_ = target != finger_;
     centreJoint_.setTarget(target);
