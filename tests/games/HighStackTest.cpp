@@ -57,5 +57,25 @@ TEST_F(HighStack, IdlePlayersDrawOneSecondAfterTheFortieth) {
     EXPECT_EQ(waitForResult(1.0 / 60), Winner::Draw);
 }
 
+// Both players tap as fast as a hand can, all round: every drop is taken the moment it is offered, wherever the bottle
+// is, so blobs land on stacks, miss them, and brush past their sides.
+TEST_F(HighStack, TheFastestTapsLeaveEveryBlobInShapeForAWholeRound) {
+    TangleWatch tangles;
+    for (int frame = 0; !resultIsShowing() && frame < 42 * 60; ++frame) {
+        for (const BallType side : kSides) {
+            if (frame % 2 == 0) {
+                game.down(numberOf(side), seenBy(side, {40.0f + static_cast<float>(frame % 560), 300}));
+            } else {
+                game.up(numberOf(side));
+            }
+        }
+        game.frame();
+        tangles.look();
+    }
+    EXPECT_GE(game.count("effect fx14.mp3"), 20);  // blobs that fell through the neck
+    EXPECT_GE(game.count("effect fx15a.mp3"), 5);  // misses
+    EXPECT_LE(tangles.longestRun(), 6) << tangles.longestWasOf();
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -21,6 +21,22 @@ protected:
         }
         return frame / 60.0;
     }
+
+    /// Each side that is on taps as fast as a hand can, two fingers in turn, a new touch every frame, until the result.
+    void drum(PerSide<bool> on, int frames, TangleWatch& tangles) {
+        for (int frame = 0; frame < frames && !resultIsShowing(); ++frame) {
+            for (const BallType side : kSides) {
+                const TouchId finger = 2 * numberOf(side) + frame % 2;
+                game.up(finger);
+                if (on[side]) game.down(finger, seenBy(side, {40.0f + static_cast<float>(frame * 37 % 560), 300}));
+            }
+            game.frame();
+            tangles.look();
+        }
+        for (const BallType side : kSides) {
+            for (const int finger : {0, 1}) game.up(2 * numberOf(side) + finger);
+        }
+    }
 };
 
 // These two hold the soft bodies to the feel that their numbers were tuned for.
@@ -51,6 +67,19 @@ TEST_F(PushOut, TheWinnerBeamsAndTapsComeTooLate) {
     EXPECT_THAT(game.events, testing::IsEmpty());
     EXPECT_TRUE(spot("PushOut_Ball_2_2.png"));
     EXPECT_EQ(waitForResult(), Winner::Blue);
+}
+
+// Both drum, then blue alone wins; the next round red alone wins. Taps go on into each win until the result shows.
+TEST_F(PushOut, TheFastestTapsTogetherAndAloneLeaveTheGiantsInShapeIntoTheWin) {
+    TangleWatch tangles;
+    drum({true, true}, 180, tangles);
+    drum({false, true}, 240, tangles);
+    ASSERT_TRUE(resultIsShowing());
+    goToNextRound(game);
+    drum({true, false}, 240, tangles);
+    ASSERT_TRUE(resultIsShowing());
+    EXPECT_THAT(winners(), testing::ElementsAre(Winner::Blue, Winner::Red));
+    EXPECT_LE(tangles.longestRun(), 6) << tangles.longestWasOf();
 }
 
 TEST_F(PushOut, TheNextRoundLeavesMutedEffectsMuted) {

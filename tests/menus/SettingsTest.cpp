@@ -5,6 +5,7 @@
 #include "Tools/SoundManager.h"
 #include "app/Natives.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Chance.h"
 #include "engine/scene/Director.h"
 #include "menus/MenuTest.h"
 #include "menus/settings/BoardText.h"
@@ -47,6 +48,47 @@ TEST_F(Settings, RedsCornerWobblesWhenTapped) {
     std::set<int> places;
     for (int i = 0; i < 10; ++i, game.frames(3)) places.insert(rimOfCorner());
     EXPECT_GT(*places.rbegin() - *places.begin(), 10);
+}
+
+// Red's corner is hammered by up to four fingers at once, lifted one a frame, so that every one of them kicks its rim
+// again before the last wobble has settled; the next tap closes the board, as a player would, and so on. Some fingers
+// slide out of reach, some start beyond it and slide in, and blue's corner is tapped all the while.
+TEST_F(Settings, BothCornersKeepTheirShapeUnderTheFastestTaps) {
+    RandomGenerator whim(7);
+    const auto nearCorner = [&whim](Vec2 corner, Vec2 inward) {
+        const float angle = whim.between(0, toRadians(90));
+        return corner + Vec2{inward.x * std::cos(angle), inward.y * std::sin(angle)} * whim.between(5, 295);
+    };
+    TangleWatch tangles;
+    const auto frame = [&] {
+        game.frame();
+        tangles.look();
+    };
+    int opened = 0;
+    for (int round = 0; round < 150; ++round) {
+        const bool wasOpen = MissionLayer::isOpen();
+        const int fingers = 1 + round % 4;
+        for (int finger = 0; finger < fingers; ++finger) {
+            const bool fromBeyond = round % 7 == 0;
+            game.down(finger, fromBeyond ? Vec2{whim.between(250, 640), 350} : nearCorner({640, 0}, {-1, 1}));
+        }
+        game.down(9, nearCorner({0, 1136}, {1, -1}));
+        frame();
+        game.up(9);
+        if (round % 7 == 0) {
+            for (int finger = 0; finger < fingers; ++finger) game.move(finger, nearCorner({640, 0}, {-1, 1}));
+        } else if (round % 5 == 0) {
+            game.move(0, {200, 400});
+        }
+        for (int finger = 0; finger < fingers; ++finger) {
+            game.up(finger);
+            frame();
+        }
+        opened += !wasOpen && MissionLayer::isOpen();
+    }
+    EXPECT_GE(opened, 30);
+    EXPECT_EQ(sceneName(), "ChooseGame");
+    EXPECT_LE(tangles.longestRun(), 6) << tangles.longestWasOf();
 }
 
 TEST_F(Settings, KeepTouchesFromTheMenuUntilClosed) {
