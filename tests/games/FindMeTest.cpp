@@ -27,6 +27,14 @@ protected:
         }
         FAIL() << "the target was never reached";
     }
+
+    /// As red sees it: whether a finger on its own half could still pick the mokli up.
+    static bool isWithinReach(BallType side, const Seen& mokli) {
+        const Vec2 at = seenBy(side, mokli.at);
+        const Vec2 half = screenAt(1, 0.5f);
+        const Vec2 nearest{std::clamp(at.x, 0.0f, half.x), std::clamp(at.y, 0.0f, half.y)};
+        return distance(at, nearest) < mokli.size.width / 2;
+    }
 };
 
 TEST_F(FindMe, OnlyTheSmallMokliHasThePortraitsFace) {
@@ -61,6 +69,53 @@ TEST_F(FindMe, TheTopmostDecoyIsFlungAndGlidesToRestUnlessItsTouchIsCancelled) {
     EXPECT_EQ(game.count("effect fx2.mp3"), 2);
     EXPECT_FALSE(resultIsShowing());
 }
+
+TEST_F(FindMe, SeveralFingersOnAMokliMoveItAsOneFingerDoes) {
+    for (const BallType side : kSides) {
+        const Vec2 start = seenBy(side, heap(side).back().at);
+        const Vec2 step{start.x < 320 ? -start.x / 6 : (640 - start.x) / 6, 0};
+        for (TouchId finger = 1; finger <= 3; ++finger) {
+            game.down(finger, seenBy(side, start + Vec2{0, 2.0f * static_cast<float>(finger)}));
+        }
+        for (int frame = 1; frame <= 6; ++frame) {
+            for (TouchId finger = 1; finger <= 3; ++finger) {
+                game.move(finger, seenBy(side, start + Vec2{0, 2.0f * static_cast<float>(finger)} + step * frame));
+            }
+            game.frame();
+        }
+        EXPECT_NEAR(seenBy(side, heap(side).back().at).x, start.x + step.x * 6, 0.01);
+        for (TouchId finger = 1; finger <= 3; ++finger) game.up(finger);
+    }
+    game.wait(20);
+    for (const BallType side : kSides) {
+        for (const Seen& mokli : heap(side))
+            EXPECT_TRUE(isWithinReach(side, mokli)) << mokli.picture << " at " << mokli.at.x << ", " << mokli.at.y;
+    }
+}
+
+/// Over the middle line into the rival's half, or pulled by its rim over an edge, and let go or lost there.
+enum class Leaving { LiftedOverTheMiddle, LostOverTheMiddle, LiftedOverAnEdge };
+
+class FindMeLeft : public FindMe, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(FindMeLeft, AMokliLeftOutOfReachComesBackUntilItsMiddleIsOnItsHalf) {
+    for (const BallType side : kSides) {
+        const Seen mokli = heap(side).back();
+        const Vec2 at = seenBy(side, mokli.at);
+        const bool overEdge = GetParam() == Leaving::LiftedOverAnEdge;
+        const Vec2 rim = at + Vec2{overEdge ? 0.9f * mokli.size.width / 2 : 0, 0};
+        game.down(1, seenBy(side, rim));
+        game.slide(1, seenBy(side, rim), seenBy(side, overEdge ? Vec2{2, rim.y} : Vec2{rim.x, 1130}), 60);
+        GetParam() == Leaving::LostOverTheMiddle ? game.cancel(1) : game.up(1);
+        game.wait(3);
+        const Vec2 rest = seenBy(side, heap(side).back().at);
+        EXPECT_TRUE((Rect{{-1, -1}, {642, 570}}.contains(rest))) << rest.x << ", " << rest.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FindMeLeft,
+                         testing::Values(Leaving::LiftedOverTheMiddle, Leaving::LostOverTheMiddle,
+                                         Leaving::LiftedOverAnEdge));
 
 TEST_F(FindMe, TheFirstToLetGoOfTheTargetWinsEvenUnderThePause) {
     holdTarget(kRed, 1);

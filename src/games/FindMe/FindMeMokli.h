@@ -28,11 +28,16 @@ private:
     bool pickUp(const Touch& touch);
     void drag(const Touch& touch);
     void letGo();
+    void putDown();
     void update(float seconds) override;
+    void comeBackWithinReach(Vec2 end, float seconds);
+    /// How near its middle a finger picks it up.
+    float radius() const { return width() * scale().x / 2; }
 
     int face_;
     FindMeMokliDelegate& delegate_;
     Vec2 velocity_;  // the last step of the drag, dying away
+    bool held_ = false;
     Listener touches_;
 };
 
