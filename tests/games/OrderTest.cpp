@@ -68,6 +68,30 @@ TEST_F(Order, APlayerPressesOneMokliAtATime) {
     EXPECT_EQ(game.count("effect fx2.mp3"), 1);
 }
 
+/// A finger that leaves what it pressed without lifting on it is not judged, and locks nothing: in the race and then on
+/// the clock, where an unlocking tap would have cost a second.
+class OrderLeft : public Order, public testing::WithParamInterface<bool> {};
+
+TEST_P(OrderLeft, AFingerThatSlidesOffOrIsLostLeavesTheOtherMokliesAnswering) {
+    const bool lifted = GetParam();
+    start();
+    for (const BallType side : {kRed, kBlue}) {
+        const Vec2 pressed = spot("badge2_*", side)->at;
+        game.down(1, pressed);
+        game.frame();
+        game.move(1, pressed + seenBy(side, {0, 200}) - seenBy(side, {}));
+        game.frame();
+        lifted ? game.up(1) : game.cancel(1);
+        finishSet(side);
+    }
+    EXPECT_EQ(game.count("effect fx2.mp3"), 8);
+    EXPECT_EQ(game.count("effect fx4.mp3"), 0);
+    EXPECT_EQ(game.count("effect fx6.mp3"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OrderLeft, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Lifted" : "Cancelled"; });
+
 TEST_F(Order, AFingerHeldSinceTheLastRoundIsNotJudged) {
     start();
     finishSet(kRed);

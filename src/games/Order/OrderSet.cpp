@@ -55,15 +55,16 @@ void OrderSet::showBadges(bool visible) {
     for (const Piece& piece : pieces_) piece.badge->setVisible(visible);
 }
 
-/// While one mokli is pressed, the other three take no touch.
+/// While one mokli is pressed, the other three take no touch. However the press ends, they take touches again; only a
+/// finger that lifts on its mokli is judged.
 void OrderSet::selectedMokli(size_t index, Button::Event event) {
-    const bool ended = event == Button::Event::Ended;
-    if (!ended && event != Button::Event::Began) return;
+    if (event == Button::Event::Moved) return;
+    const bool pressed = event == Button::Event::Began;
     for (size_t other = 0; other < kSize; ++other) {
         Button& button = *pieces_[other].button;
-        if (other != index) button.setEnabled(ended && button.isBright());
+        if (other != index) button.setEnabled(!pressed && button.isBright());
     }
-    if (ended) tapped_(index);
+    if (event == Button::Event::Ended) tapped_(index);
 }
 
 bool OrderSet::take(size_t index) {
