@@ -36,6 +36,16 @@ TEST_F(Rope, AFingerReelsTheMokliOfTheHalfWhereItBeganAndAShortRopeTurnsFaster) 
     EXPECT_GT(arm(kRed).length(), 334);
 }
 
+TEST_F(Rope, AFingerLiftedUnderThePauseReelsNothingAfterTheResume) {
+    for (const BallType side : kSides) game.down(numberOf(side), seenBy(side, {320, 300}));
+    game.wait(0.2);
+    pressPause(game);
+    for (const BallType side : kSides) game.up(numberOf(side));
+    pressResume(game);
+    game.wait(3);
+    for (const BallType side : kSides) EXPECT_GT(arm(side).length(), 334) << nameOf(side);
+}
+
 TEST_F(Rope, ElixirsLieInTheRingWellApartAndNeverMoreThanFour) {
     game.wait(30);
     ASSERT_TRUE(game.waitUntil([] { return see("elixir.png").size() == 4; }, 30));

@@ -45,6 +45,12 @@ void RopeGameLayer::setTouchDelegate() {
     });
 }
 
+/// The fingers that it followed are no longer heard, so none of them may go on reeling once play resumes.
+void RopeGameLayer::removeTouchDelegate() {
+    touches_.reset();
+    for (const auto& swing : swings_) swing->setReeling(false);
+}
+
 RopeSwing& RopeGameLayer::swingOf(const Touch& touch) const {
     return *swings_[touch.start.y > screenCentre().y ? BallType::Blue : BallType::Red];
 }

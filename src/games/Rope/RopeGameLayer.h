@@ -13,7 +13,7 @@ public:
 
 private:
     void setTouchDelegate() override;
-    void removeTouchDelegate() override { touches_.reset(); }
+    void removeTouchDelegate() override;
     void startGame() override;
     void refreshNewGame() override;
     void stopPlay() override { unscheduleUpdate(); }
