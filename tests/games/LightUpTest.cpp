@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/LightUp/LightUp_Ball.h"
 #include "support/Backstage.h"
 #include "support/GameTest.h"
@@ -50,6 +52,27 @@ TEST_F(LightUp, ThreeCaughtStayInTheCageUntilTheNextRound) {
     goToNextRound(game);
     game.wait(3);
     EXPECT_EQ(see("LightUp_Ball").size(), 6U);
+}
+
+/// A new finger on a mokli takes hold afresh; the one before waits its turn.
+TEST_F(LightUp, AMokliMovesWithOneFingerForAsLongAsOneIsOnIt) {
+    const Vec2 slot = kSlots[1];
+    const auto mokli = [&] {
+        const std::vector<Seen> all = reds();
+        return *std::ranges::min_element(all, {}, [&](const Seen& red) { return std::abs(red.at.x - slot.x); });
+    };
+    game.down(1, slot);
+    game.down(2, slot + Vec2{8, 0});
+    game.slide(1, slot, slot + Vec2{-80, 0}, 10);
+    game.up(1);
+    game.slide(2, slot + Vec2{8, 0}, slot + Vec2{8, 60}, 10);
+    game.wait(0.5);
+    EXPECT_LT(distance(mokli().at, slot + Vec2{0, 60}), 5) << "it did not follow the finger that holds it";
+    game.down(3, slot + Vec2{0, 60});
+    game.up(3);
+    game.slide(2, slot + Vec2{8, 60}, slot + Vec2{8, 20}, 10);
+    game.wait(0.5);
+    EXPECT_LT(distance(mokli().at, slot + Vec2{0, 20}), 5) << "the finger still on it did not take it back";
 }
 
 TEST_F(LightUp, APauseLetsGoButAMokliCanBeGrabbedUnderIt) {

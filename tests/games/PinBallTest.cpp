@@ -94,6 +94,25 @@ TEST_F(PinBall, AFingerMovesOnlyItsOwnPaddleAndAPauseLetsGo) {
     EXPECT_NEAR(paddle(kBlue), 320, 1);
 }
 
+/// The server's paddle, while the ball is away: a new finger takes hold afresh, the others wait their turn.
+TEST_F(PinBall, APaddleFollowsOneFingerForAsLongAsOneIsDownInItsHalf) {
+    const BallType side = ballColor();
+    const auto at = [side](float x) { return grip(side, x); };
+    game.down(1, at(320));
+    game.down(2, at(330));
+    game.slide(1, at(320), at(120), 10);
+    EXPECT_NEAR(paddle(side), 320, 5) << "the finger that was taken over from moved it";
+    game.up(1);
+    game.slide(2, at(330), at(470), 10);
+    game.wait(0.3);
+    EXPECT_NEAR(paddle(side), 460, 10) << "a lift of the other finger let go of it";
+    game.down(3, at(200));
+    game.up(3);
+    game.slide(2, at(470), at(370), 10);
+    game.wait(0.3);
+    EXPECT_NEAR(paddle(side), 360, 10) << "the finger still down did not take it back";
+}
+
 /// Red's paddle waits by the right wall while the ball comes down beside it, and is flicked across the table into
 /// the ball. The finger takes a fifteenth of a second, and the paddle gets there at its top speed.
 TEST_F(PinBall, AFlickIntoThePassingBallNeverTearsIt) {

@@ -56,6 +56,19 @@ TEST_F(ShootBasket, ALostBallIsReplacedByItsLikeUntilTheHalfIsOver) {
     EXPECT_THAT(balls(), testing::IsEmpty());
 }
 
+TEST_F(ShootBasket, AFingerThatWasTakenOverFromNeitherMovesNorDropsTheBall) {
+    game.wait(1);
+    const Vec2 ball = balls().back().at;
+    game.down(1, ball);
+    game.down(2, ball + Vec2{10, 0});
+    game.slide(1, ball, ball + Vec2{100, 0}, 10);
+    game.up(1);
+    game.slide(2, ball + Vec2{10, 0}, {170, 420}, 10);
+    game.wait(0.5);
+    // It hangs from the finger by the point where it was taken.
+    EXPECT_LT(distance(balls().back().at, {170, 420}), 15) << "the ball fell from the finger that holds it";
+}
+
 TEST_F(ShootBasket, ABallThatHasScoredIsNotReplaced) {
     playRound(game, kRed, 2);
     ASSERT_EQ(goals(), "01");

@@ -24,27 +24,48 @@ PinBall_Board::PinBall_Board(const World& world, const Body& ground, BallType si
 
 void PinBall_Board::setTouchDelegate() {
     touches_ = listen({.swallows = true,
-                       .began = [this](const Touch& touch) { return grab(touch.location); },
+                       .began =
+                           [this](const Touch& touch) {
+                               if (!reaches(touch.location)) return false;
+                               grab(touch.location);
+                               grips_.take(touch.id, touch.location);
+                               return true;
+                           },
                        .moved =
                            [this](const Touch& touch) {
+                               if (!grips_.move(touch.id, touch.location)) return;
                                finger_ = touch.location;
                                pull();
                            },
-                       .released = [this](const Touch&) { letGo(); }});
+                       .released = [this](const Touch& touch) { release(touch.id); }});
 }
 
 void PinBall_Board::removeTouchDelegate() {
     letGo();
+    grips_.clear();
     touches_.reset();
 }
 
-bool PinBall_Board::grab(Vec2 point) {
-    if (std::abs(point.y - centre().y) > screenSize().height / 2) return false;
+bool PinBall_Board::reaches(Vec2 point) const {
+    return std::abs(point.y - centre().y) <= screenSize().height / 2;
+}
+
+void PinBall_Board::grab(Vec2 point) {
     getCenterBody()->SetLinearDamping(kHeldDamping);
     drag_ = world().drag(ground_, getCenterBody(), point, kDragForce);
     finger_ = point;
     grip_ = point - centre();
-    return true;
+}
+
+/// Only the lift of the finger that leads lets go, and then another finger still down in the half takes over.
+void PinBall_Board::release(TouchId finger) {
+    if (!grips_.lift(finger)) return;
+    letGo();
+    grips_.handOver([this](Vec2 point) {
+        if (!reaches(point)) return false;
+        grab(point);
+        return true;
+    });
 }
 
 /// After the finger, but never from farther ahead than the paddle goes at its top speed: a flick would otherwise hurl

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "games/PinBall/PinBall_BlobSprite.h"
+#include "games/common/Grips.h"
 
 namespace pelmora {
 
-/// A paddle, centred on its player's edge. A finger anywhere in that half drags it left and right.
+/// A paddle, centred on its player's edge. The newest finger down in that half drags it left and right.
 class PinBall_Board final : public PinBall_BlobSprite {
 public:
     PinBall_Board(const World& world, const Body& ground, BallType side);
@@ -16,7 +17,9 @@ public:
     void update(float seconds) override;
 
 private:
-    bool grab(Vec2 point);
+    bool reaches(Vec2 point) const;
+    void grab(Vec2 point);
+    void release(TouchId finger);
     void letGo();
     void pull();
 
@@ -24,6 +27,7 @@ private:
     Joint drag_;
     Vec2 finger_;
     Vec2 grip_;  ///< where the finger took hold, from the centre
+    Grips grips_;
     Listener touches_;
 };
 

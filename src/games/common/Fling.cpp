@@ -8,22 +8,35 @@ Fling::Fling(Node& mokli, World world, Rules rules, const Body& centre, std::spa
     : world_(std::move(world)), rules_(std::move(rules)), centre_(centre), ring_(ring) {
     const auto pointOf = [&mokli](const Touch& touch) { return mokli.parent()->toLocal(touch.location); };
     listener_ = mokli.listen({.swallows = true,
-                              .began = [this, pointOf](const Touch& touch) { return grab(pointOf(touch)); },
-                              .moved = [this, pointOf](const Touch& touch) { follow(pointOf(touch)); },
-                              .released = [this](const Touch&) { touchEnd(); }});
+                              .began =
+                                  [this, pointOf](const Touch& touch) {
+                                      const Vec2 point = pointOf(touch);
+                                      if (!takes(point)) return false;
+                                      playGrabSound();
+                                      hold(point);
+                                      grips_.take(touch.id, point);
+                                      return true;
+                                  },
+                              .moved =
+                                  [this, pointOf](const Touch& touch) {
+                                      const Vec2 point = pointOf(touch);
+                                      if (grips_.move(touch.id, point)) follow(point);
+                                  },
+                              .released = [this](const Touch& touch) { release(touch.id); }});
 }
 
-bool Fling::grab(Vec2 point) {
-    if (!rules_.zone.contains(point) || !rules_.grabs(point)) return false;
-    playGrabSound();
-    touchEnd();
+bool Fling::takes(Vec2 point) const {
+    return rules_.zone.contains(point) && rules_.grabs(point);
+}
+
+void Fling::hold(Vec2 point) {
+    letGo();
     finger_ = point;
     grip_ = point - centre_.position();
     centreJoint_ = world_.drag(anchor_, centre_, point, rules_.maxForce);
     for (size_t i = 0; i < ring_.size(); ++i) {
         ringJoints_.push_back(world_.drag(anchor_, ring_[i], ringTarget(i, point), rules_.maxForce));
     }
-    return true;
 }
 
 void Fling::follow(Vec2 point) {
@@ -50,7 +63,23 @@ void Fling::aim() {
     for (size_t i = 0; i < ringJoints_.size(); ++i) ringJoints_[i].setTarget(ringTarget(i, target));
 }
 
+/// Only the lift of the finger that leads lets go, and then another finger that is still on the mokli takes it over.
+void Fling::release(TouchId finger) {
+    if (!grips_.lift(finger)) return;
+    letGo();
+    grips_.handOver([this](Vec2 point) {
+        if (!takes(point)) return false;
+        hold(point);
+        return true;
+    });
+}
+
 void Fling::touchEnd() {
+    letGo();
+    grips_.clear();
+}
+
+void Fling::letGo() {
     behind_ = false;
     centreJoint_.reset();
     ringJoints_.clear();

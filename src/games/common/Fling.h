@@ -1,11 +1,13 @@
 #pragma once
 
+#include "games/common/Grips.h"
 #include "games/common/Physics.h"
 
 namespace pelmora {
 
 /// Lets a finger pick a mokli up and drag it about within a zone. When the finger lifts or leaves the zone, the mokli
-/// flies on with the speed it has. All points are those of the mokli's parent, the layer that holds the world.
+/// flies on with the speed it has. A second finger that picks it up takes it over, until it lifts. All points are those
+/// of the mokli's parent, the layer that holds the world.
 class Fling {
 public:
     struct Rules {
@@ -24,15 +26,18 @@ public:
 
     bool isHeld() const { return static_cast<bool>(centreJoint_); }
     bool isInZone() const { return rules_.zone.contains(centre_.position()); }
-    /// Lets go, if it is held.
+    /// Lets go, if it is held, and of every finger on it.
     void touchEnd();
     /// Where there is a top speed, a drag that a finger has outrun gains on it step by step, so the owner calls this
     /// once a frame.
     void catchUp();
 
 private:
-    bool grab(Vec2 point);
+    bool takes(Vec2 point) const;
+    void hold(Vec2 point);
     void follow(Vec2 point);
+    void release(TouchId finger);
+    void letGo();
     void aim();
     Vec2 ringTarget(size_t index, Vec2 point) const { return point + ring_[index].position() - centre_.position(); }
 
@@ -46,6 +51,7 @@ private:
     Vec2 finger_;
     Vec2 grip_;            ///< where the finger took hold, from the centre
     bool behind_ = false;  ///< the drag is short of the finger
+    Grips grips_;
     Listener listener_;
 };
 
