@@ -41,12 +41,12 @@ void Race_GameLayer::addButton(BallType side) {
     const Picture picture = fmt::format("race_{}_btn.png", lowerNameOf(side));
     buttons_[side] = add(make<Button>(Looks{picture}), {.at = seenBy(side, screenAt(0.5f, 0.125f))});
     buttons_[side]->setEnabled(false);
-    buttons_[side]->onTouch([this, side, &button = *buttons_[side]](Button::Event event) {
+    buttons_[side]->onTouch([this, side](Button::Event event) {
         if (event == Button::Event::Began) steer(side);
-        // A finger steers as it comes down, and has no more to do. One that slides off and rests somewhere would keep
-        // the button from every other finger until it lifted.
-        if (event == Button::Event::Moved && !button.isPressed()) button.dropFinger();
     });
+    // A finger steers as it comes down and has no more to do, so one that rests on the button, or slid off it, keeps
+    // the next press from nobody.
+    buttons_[side]->setTakenOver(true);
 }
 
 void Race_GameLayer::enableButtons(bool enabled) {
