@@ -34,6 +34,24 @@ TEST_F(Bombard, TheBarrelTurnsLikeADialWithinItsLimits) {
     EXPECT_NEAR(aim(kRed), -45, 0.01);
 }
 
+TEST_F(Bombard, SeveralFingersTurnTheBarrelAsOneDoesAndTheLastToStayGoesOnFromWhereItIs) {
+    for (const BallType side : kSides) {
+        game.down(1, seenBy(side, {100, 300}));
+        game.down(2, seenBy(side, {500, 300}));
+        for (int step = 1; step <= 4; ++step) {
+            for (const auto& [finger, x] : {std::pair{1, 100.0f}, {2, 500.0f}}) {
+                game.move(finger, seenBy(side, {x + 10.0f * static_cast<float>(step), 300}));
+            }
+            game.frame();
+        }
+        EXPECT_NEAR(aim(side), 10, 0.01);
+        game.up(2);
+        game.slide(1, seenBy(side, {140, 300}), seenBy(side, {120, 300}), 2);
+        EXPECT_NEAR(aim(side), 5, 0.01);
+        game.up(1);
+    }
+}
+
 TEST_F(Bombard, FiresAfterHalfASecondAndThenEveryTwoPointTwo) {
     game.drag({100, 300}, {500, 300}, 1);
     ASSERT_TRUE(game.waitUntil([this] { return game.count("effect fx13.mp3") == 2; }, 0.52));

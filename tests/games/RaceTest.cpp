@@ -25,6 +25,19 @@ TEST_F(Race, RedSteersDownAndBlueUpButNeitherOffTheRoad) {
     EXPECT_EQ(game.count("effect fx8.mp3"), 7);
 }
 
+TEST_F(Race, AFingerThatRestsOnAButtonOrSlidOffItKeepsTheNextPressFromNobody) {
+    const Vec2 blue = spot("race_blue_btn.png")->at;
+    for (const Vec2 rest : {blue, blue - Vec2{0, 200}}) {
+        game.down(1, blue);
+        game.slide(1, blue, rest, 5);
+        press("red", 1);
+        press("blue", 1);
+        EXPECT_FLOAT_EQ(vehicleY(), 728);
+        game.up(1);
+        press("red", 1);
+    }
+}
+
 TEST_F(Race, TheRoadSpeedsUpAndACrashEndsTheGameOnce) {
     const auto pointsInAFrame = [&] {
         const float before = see("race_obstacle.png").back().at.x;

@@ -29,6 +29,18 @@ TEST_F(Reversi, SevenAgainstSixWinsAfterTenSeconds) {
     EXPECT_EQ(game.count("effect fx7.mp3"), 1);
 }
 
+TEST_F(Reversi, AFingerHeldOnACellOrSlidOffItKeepsItFromNobody) {
+    const std::vector<Seen> red = cells(kRed);
+    game.down(1, red[0].at);
+    game.down(2, red[1].at);
+    game.slide(2, red[1].at, red[1].at + Vec2{0, 100}, 3);
+    for (const size_t held : {0, 1}) game.tap(red[held].at);
+    EXPECT_EQ(cells(kRed).size(), red.size() - 2);
+    game.up(1);
+    game.up(2);
+    EXPECT_EQ(cells(kRed).size(), red.size() - 2) << "a press that another finger took over turns nothing";
+}
+
 TEST_F(Reversi, AllThirteenWinAtOnceEvenUnderThePauseAndAFingerStillDownTurnsNothing) {
     game.down(1, cells(kBlue).front().at);
     pressPause(game);

@@ -39,6 +39,25 @@ TEST_F(Wheel, StrokesSpinItUpToALimitButAJumpDoesNot) {
     EXPECT_NEAR(speed(), -6.1, 0.4);
 }
 
+TEST_F(Wheel, SeveralFingersSpinItNoFasterThanOne) {
+    const auto turned = [](BallType side) {
+        return std::remainder(spot("round.png", side)->angle - facing(side), 360.0f);
+    };
+    // Clockwise round the wheel, a little over three degrees a frame.
+    const auto onRim = [](BallType side, int frame, int finger) {
+        const float degrees = 3.5f * static_cast<float>(frame) + 4 * static_cast<float>(finger);
+        return seenBy(side, kCentre + direction(toRadians(90 - degrees)) * 200);
+    };
+    const std::vector<std::pair<TouchId, BallType>> fingers{{1, kRed}, {2, kBlue}, {3, kBlue}, {4, kBlue}};
+    for (const auto& [finger, side] : fingers) game.down(finger, onRim(side, 0, finger));
+    for (int frame = 1; frame <= 20; ++frame) {
+        for (const auto& [finger, side] : fingers) game.move(finger, onRim(side, frame, finger));
+        game.frame();
+    }
+    ASSERT_GT(turned(kRed), 20);
+    EXPECT_NEAR(turned(kBlue), turned(kRed), 0.1 * turned(kRed));
+}
+
 TEST_F(Wheel, NoMokliIsLostByWaiting) {
     game.wait(60);
     for (const BallType side : kSides) EXPECT_EQ(moklies(side), 7U);

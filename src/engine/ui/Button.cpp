@@ -7,19 +7,30 @@ Button::Button(Looks looks) : Pressable(std::move(looks)) {
         .swallows = true,
         .began =
             [this](const Touch& touch) {
-                if (held_ || !takesTouches() || !covers(touch.location)) return false;
-                held_ = true;
+                if (!takesTouches() || !covers(touch.location)) return false;
+                if (finger_) {
+                    if (!takenOver_) return false;
+                    letGo(false);
+                }
+                finger_ = touch.id;
                 setPressed(true);
                 report(Event::Began);
                 return true;
             },
         .moved =
             [this](const Touch& touch) {
+                if (touch.id != finger_) return;  // one that another finger took it from
                 setPressed(takesTouches() && covers(touch.location));
                 report(Event::Moved);
             },
-        .ended = [this](const Touch& touch) { letGo(takesTouches() && covers(touch.location)); },
-        .cancelled = [this](const Touch&) { letGo(false); },
+        .ended =
+            [this](const Touch& touch) {
+                if (touch.id == finger_) letGo(takesTouches() && covers(touch.location));
+            },
+        .cancelled =
+            [this](const Touch& touch) {
+                if (touch.id == finger_) letGo(false);
+            },
     });
 }
 
@@ -32,7 +43,7 @@ void Button::onClick(std::function<void()> handler) {
 void Button::dropFinger() {
     listener_->setEnabled(false);
     listener_->setEnabled(true);
-    held_ = false;
+    finger_.reset();
     setPressed(false);
 }
 
@@ -46,7 +57,7 @@ void Button::report(Event event) {
 }
 
 void Button::letGo(bool clicked) {
-    held_ = false;
+    finger_.reset();
     setPressed(false);
     report(clicked ? Event::Ended : Event::Cancelled);
 }

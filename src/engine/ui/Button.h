@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Pressable.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ public:
     void onClick(std::function<void()> handler);
     /// Forgets a finger that is down on it, without a word to the handler.
     void dropFinger();
+    /// Whether a finger that presses it while another holds it takes it over, the press of the other being Cancelled.
+    /// Otherwise the new finger is refused, as it is by default.
+    void setTakenOver(bool takenOver) { takenOver_ = takenOver; }
 
     void onExit() override;
 
@@ -25,7 +30,8 @@ private:
     void letGo(bool clicked);
 
     std::function<void(Event)> handler_;
-    bool held_ = false;
+    std::optional<TouchId> finger_;  // the one that holds it
+    bool takenOver_ = false;
     Listener listener_;
 };
 

@@ -29,11 +29,13 @@ BombardCannon::BombardCannon(BallType side) {
 
 void BombardCannon::startRound() {
     setTouchDelegate();
+    scheduleUpdate();
     reload(kFirstShotSeconds);
 }
 
 void BombardCannon::endRound() {
     removeTouchDelegate();
+    unscheduleUpdate();
     ceaseFire();
     muzzle_->stopActions();
     muzzle_->setOpacity(0);
@@ -49,21 +51,36 @@ void BombardCannon::setTouchDelegate() {
     touches_ = listen({
         .began =
             [this](const Touch& touch) {
-                const Vec2 finger = toLocal(touch.location);
-                if (isOnOwnHalf(finger)) lastTouch_ = finger;
-                return isOnOwnHalf(finger);
+                const Vec2 point = toLocal(touch.location);
+                if (!isOnOwnHalf(point)) return false;
+                lastTouches_[touch.id] = point;
+                return true;
             },
-        .moved = [this](const Touch& touch) { aim(toLocal(touch.location)); },
+        .moved = [this](const Touch& touch) { aim(touch.id, toLocal(touch.location)); },
+        .released =
+            [this](const Touch& touch) {
+                lastTouches_.erase(touch.id);
+                leader_.lift(touch.id);
+            },
     });
 }
 
-void BombardCannon::aim(Vec2 finger) {
-    if (!isOnOwnHalf(finger)) return;
-    const Vec2 step = finger - std::exchange(lastTouch_, finger);
-    if (finger.y <= home().y) return;
+void BombardCannon::removeTouchDelegate() {
+    touches_.reset();
+    lastTouches_.clear();
+}
+
+void BombardCannon::aim(TouchId finger, Vec2 point) {
+    if (!isOnOwnHalf(point)) return;
+    const Vec2 step = point - std::exchange(lastTouches_[finger], point);
+    if (!leader_.follows(finger) || point.y <= home().y) return;
     // As on a dial round the cannon: to the right, up on its left and down on its right are all clockwise.
-    const float clockwise = step.x + (finger.x < home().x ? step.y : -step.y);
+    const float clockwise = step.x + (point.x < home().x ? step.y : -step.y);
     barrel_->setRotation(std::clamp(barrel_->rotation() + clockwise * kDegreesPerPoint, -kWidestAim, kWidestAim));
+}
+
+void BombardCannon::update(float /*seconds*/) {
+    leader_.nextFrame();
 }
 
 void BombardCannon::reload(float seconds) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "games/common/Common.h"
+#include "games/common/LeadingFinger.h"
 
 namespace pelmora {
 
@@ -15,17 +18,21 @@ public:
     void ceaseFire();
     Vec2 getShellPosition() const { return shell_->position(); }
 
+    void update(float seconds) override;
+
 private:
     void setTouchDelegate();
-    void removeTouchDelegate() { touches_.reset(); }
-    void aim(Vec2 finger);
+    void removeTouchDelegate();
+    void aim(TouchId finger, Vec2 point);
     void reload(float seconds);
     void fire();
 
     Ref<Sprite> shell_;
     Ref<Sprite> barrel_;
     Ref<Sprite> muzzle_;  // lights up as the next shot comes near
-    Vec2 lastTouch_;
+    /// Each finger's own, so that a step of one is never measured from where another is.
+    std::map<TouchId, Vec2> lastTouches_;
+    LeadingFinger leader_;
     Listener touches_;
 };
 

@@ -44,6 +44,9 @@ void Race_GameLayer::addButton(BallType side) {
     buttons_[side]->onTouch([this, side](Button::Event event) {
         if (event == Button::Event::Began) steer(side);
     });
+    // A finger steers as it comes down and has no more to do, so one that rests on the button, or slid off it, keeps
+    // the next press from nobody.
+    buttons_[side]->setTakenOver(true);
 }
 
 void Race_GameLayer::enableButtons(bool enabled) {

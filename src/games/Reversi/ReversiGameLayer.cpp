@@ -54,6 +54,8 @@ void ReversiGameLayer::addCell(BallType owner) {
     const Vec2 place = getPositionByIndex(index);
     const auto button = add(make<Button>(Looks{}), {.at = place, .z = 1});
     button->onClick([this, index] { selectedMokli(index); });
+    // Either player may tap any cell, so a finger held on one keeps it from nobody.
+    button->setTakenOver(true);
     cells_.push_back({owner, button});
     setOwner(index, owner);
     add(burst(owner), {.at = place, .rotation = facing(owner), .scale = 1.5f * sizeScale()});
