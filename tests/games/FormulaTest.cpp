@@ -72,6 +72,19 @@ TEST_F(FormulaGame, TheClockOvertakesALateBlinkAndEqualScoresDraw) {
     EXPECT_EQ(game.count("effect fx7.mp3"), 1);
 }
 
+TEST_F(FormulaGame, AFingerThatSlidOffAnAnswerKeepsItFromNoOtherFinger) {
+    game.wait(1);
+    for (const BallType side : kSides) {
+        const Vec2 answer = spot(fmt::format("formula_*_{}.png", rightAnswer()), side)->at;
+        game.down(9, answer);
+        game.move(9, seenBy(side, {320, 100}));
+        answerRightly(side);
+        game.up(9);
+        EXPECT_EQ(score(side), "01") << nameOf(side);
+        game.wait(1);
+    }
+}
+
 TEST_F(FormulaGame, AFingerHeldSinceTheLastRoundGivesNoAnswer) {
     game.wait(1);
     game.down(1, spot("formula_blue_1.png")->at);

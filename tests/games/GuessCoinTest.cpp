@@ -31,6 +31,16 @@ TEST_F(GuessCoin, TheFirstCallCountsForBothAndWhoeverHasTheSideThatShowsWins) {
     }
 }
 
+TEST_F(GuessCoin, AFingerThatSlidOffACallKeepsItFromNoOtherFinger) {
+    const Vec2 face = spot(button("face"), kBlue)->at;
+    game.down(1, face);
+    game.move(1, seenBy(kBlue, {320, 60}));
+    game.tap(face);
+    game.up(1);
+    ASSERT_TRUE(waitForResult());
+    EXPECT_NEAR(spot(button("face"), kBlue).value().at.x, 320, 0.01);
+}
+
 TEST_F(GuessCoin, SpinsUntilThereIsACallAndAPauseGivesNoSecondOne) {
     game.wait(20);
     EXPECT_FALSE(resultIsShowing());

@@ -48,6 +48,7 @@ void Formula_GameLayer::initButtons(BallType side) {
         const Vec2 place = screenAt(0.5f, 0.25f) + Vec2{pitch * static_cast<float>(answer - 2), 0};
         buttons_.push_back(add(make<Button>(Looks{picture}), {.at = seenBy(side, place), .rotation = facing(side)}));
         buttons_.back()->onClick([this, answer, side] { checkAnswerIsRight(answer, side); });
+        buttons_.back()->setTakenOver(true);  // a finger that slid off it keeps the answer from no other finger
     }
 }
 

@@ -36,6 +36,7 @@ void GuessCoin_GameLayer::addCall(BallType player, CoinSide side) {
     const auto button = add(make<Button>(Looks{face ? "guess_coin_face_btn.png" : "guess_coin_back_btn.png"}),
                             {.at = place, .rotation = facing(player)});
     button->onClick([this, player, side] { guess(player, side); });
+    button->setTakenOver(true);  // a finger that slid off it keeps the call from no other finger
     calls_.push_back({player, side, button});
 }
 
