@@ -25,6 +25,19 @@ protected:
     }
 };
 
+TEST_F(Grid, AFingerThatSlidOffACellKeepsTheBoardFromNoOtherFinger) {
+    for (const BallType side : kSides) {
+        const Vec2 cell = inRow(side, 0, rivalOf(side)).at(0).at;
+        game.down(9, cell);
+        game.move(9, seenBy(side, {320, 40}));
+        scoreOnce(side);
+        scoreOnce(side);
+        game.up(9);
+        EXPECT_EQ(score(side), 2) << nameOf(side);
+    }
+    EXPECT_EQ(game.count("effect fx4.mp3"), 0);
+}
+
 TEST_F(Grid, OnlyTheOwnMokliOfTheBottomRowEverScoresAndItsPlaceChanges) {
     EXPECT_THAT(goal(kRed), AllOf(AnyOf(20, 25, 30), goal(kBlue)));
     std::vector<float> places;

@@ -26,19 +26,27 @@ Menu::Menu() : Layer(screenSize()) {
         .swallows = true,
         .began =
             [this](const Touch& touch) {
-                if (following_) return false;
-                select(itemAt(touch.location));
-                following_ = selected_ != nullptr;
-                return following_;
+                MenuItem* item = itemAt(touch.location);
+                if (!item || (finger_ && !takenOver_)) return false;
+                select(item);
+                finger_ = touch.id;
+                return true;
             },
-        .moved = [this](const Touch& touch) { select(itemAt(touch.location)); },
+        .moved =
+            [this](const Touch& touch) {
+                if (touch.id == finger_) select(itemAt(touch.location));
+            },
         .ended =
-            [this](const Touch&) {
+            [this](const Touch& touch) {
+                if (touch.id != finger_) return;  // one that another finger took the menu from
                 const Ref<MenuItem> item = selected_;
                 stopFollowing();
                 if (item && item->parent() == this && item->takesTouches()) item->activate();
             },
-        .cancelled = [this](const Touch&) { stopFollowing(); },
+        .cancelled =
+            [this](const Touch& touch) {
+                if (touch.id == finger_) stopFollowing();
+            },
     });
 }
 
@@ -67,7 +75,7 @@ void Menu::select(MenuItem* item) {
 }
 
 void Menu::stopFollowing() {
-    following_ = false;
+    finger_.reset();
     select(nullptr);
 }
 

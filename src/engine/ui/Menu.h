@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Layer.h"
 #include "engine/ui/Pressable.h"
 
@@ -38,6 +40,9 @@ public:
     bool isEnabled() const { return listener_->isEnabled(); }
     /// Switching it off lets go of the finger that it follows.
     void setEnabled(bool enabled);
+    /// Whether a finger that lands on an item while another is followed takes the menu over, the other's press coming
+    /// to nothing. Otherwise the new finger is refused, as it is by default.
+    void setTakenOver(bool takenOver) { takenOver_ = takenOver; }
 
     void onExit() override;
 
@@ -46,7 +51,8 @@ private:
     void select(MenuItem* item);
     void stopFollowing();
 
-    bool following_ = false;
+    std::optional<TouchId> finger_;  // the one that it follows
+    bool takenOver_ = false;
     Ref<MenuItem> selected_;
     Listener listener_;
 };

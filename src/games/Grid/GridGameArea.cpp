@@ -51,6 +51,7 @@ void GridGameArea::setGoal(int goal) {
 void GridGameArea::start() {
     window_ = add(make<ClippingNode>(make<BoxShape>(Rect::around(onBoard(0, 0), Size{4, 2.96f} * cellSize_), 2)));
     const auto menu = window_->add(make<Menu>());
+    menu->setTakenOver(true);  // a finger that slid off a cell keeps the board from no other finger
     for (int row = 0; row < kRows; ++row) deal(*menu, row);
     scheduleUpdate();
 }
