@@ -23,13 +23,19 @@ protected:
     void fling() { game.slide(1, kBelowGap, kBelowGap + Vec2{0, 80}, 8); }
 };
 
+/// Several fingers move it as far as one, and one that rests in the top half keeps it from none of the others.
 TEST_F(SyringeGame, TheSyringeFollowsOneFingerFromTheTopHalf) {
     const Vec2 start = syringe();
     game.drag({600, 20}, {500, 40}, 2);
     game.down(1, {100, 900});
-    game.drag({600, 1000}, {500, 800}, 2);
+    game.drag({600, 1000}, {580, 990}, 2);
+    EXPECT_EQ(syringe(), (start + Vec2{-20, -10}));
+    game.down(2, {300, 900});
     game.move(1, {110, 900});
-    EXPECT_EQ(syringe(), (start + Vec2{10, 0}));
+    game.move(2, {310, 900});
+    game.frame();
+    EXPECT_EQ(syringe(), (start + Vec2{-10, -10}));
+    game.up(2);
     game.move(1, {640, 0});
     EXPECT_EQ(syringe(), (Vec2{592, 718}));
 }

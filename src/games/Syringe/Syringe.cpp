@@ -12,20 +12,24 @@ Syringe::Syringe() : Sprite(kDrawn) {
     setPosition(screenAt(0.5f, 0.75f));
     listener_ = listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                         .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                        .released = [this](const Touch&) { held_ = false; }});
+                        .released = [this](const Touch& touch) { leader_.lift(touch.id); }});
+    scheduleUpdate();
 }
 
 bool Syringe::onTouchBegan(const Touch& touch) {
-    if (held_ || touch.location.y < screenCentre().y) return false;
-    held_ = true;
-    return true;
+    return touch.location.y >= screenCentre().y;
 }
 
 void Syringe::onTouchMoved(const Touch& touch) {
+    if (!leader_.follows(touch.id)) return;
     const float lowest = screenCentre().y + 150 * sizeScale();
     const float highest = screenSize().height - height() / 2 - 12 * sizeScale();
     const Rect room{{width() / 2, lowest}, {screenSize().width - width(), highest - lowest}};
     setPosition(room.clamp(position() + touch.delta()));
+}
+
+void Syringe::update(float /*seconds*/) {
+    leader_.nextFrame();
 }
 
 void Syringe::pushPlunger() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "games/common/Common.h"
+#include "games/common/LeadingFinger.h"
 
 namespace pelmora {
 
-/// Blue's syringe, needle down. It copies the moves of one finger that came down in the top half.
+/// Blue's syringe, needle down. It copies the moves of one finger that came down in the top half: in each frame the
+/// first of them to move.
 class Syringe final : public Sprite {
 public:
     Syringe();
@@ -16,8 +18,9 @@ public:
 private:
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
+    void update(float seconds) override;
 
-    bool held_ = false;
+    LeadingFinger leader_;
     Listener listener_;
 };
 
