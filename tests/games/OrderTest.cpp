@@ -89,8 +89,11 @@ TEST_P(OrderLeft, AFingerThatSlidesOffOrIsLostLeavesTheOtherMokliesAnswering) {
     EXPECT_EQ(game.count("effect fx6.mp3"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OrderLeft, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Lifted" : "Cancelled"; });
+std::string liftedOrCancelled(const testing::TestParamInfo<bool>& lifted) {
+    return lifted.param ? "Lifted" : "Cancelled";
+}
+
+INSTANTIATE_TEST_SUITE_P(, OrderLeft, testing::Bool(), liftedOrCancelled);
 
 TEST_F(Order, AFingerHeldSinceTheLastRoundIsNotJudged) {
     start();
