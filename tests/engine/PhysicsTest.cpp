@@ -25,6 +25,26 @@ TEST(Physics, ABodyWithoutDensityWeighsAKilogramAndCanBeDragged) {
     EXPECT_NEAR(body.position().x, 200, 1);
 }
 
+// The reach is what a drag that keeps a body to a top speed leads it by, so the body must get up to that speed from
+// rest, and hold it, but never pass it. Steps of other lengths need other reaches.
+TEST(Physics, ABodyThatADragLeadsByItsReachGetsUpToThatSpeedAndKeepsIt) {
+    for (const auto& [speed, seconds] : {std::pair{10.0f, 1 / 60.0f}, {20, 1 / 60.0f}, {20, 1 / 30.0f}}) {
+        const World world({0, 0}, 64);
+        const Body anchor = world.createBody();
+        const Body body = ball(world, {});
+        const float reach = world.dragReach(speed, seconds);
+        Joint drag = world.drag(anchor, body, {}, 1e6f);
+        float fastest = 0;
+        for (int step = 0; step < 20; ++step) {
+            drag.setTarget(body.position() + Vec2{reach, 0});
+            world.step(seconds, 8, 8);
+            fastest = std::max(fastest, body->GetLinearVelocity().x);
+        }
+        EXPECT_NEAR(body->GetLinearVelocity().x, speed, speed / 100) << speed << " m/s in steps of " << seconds;
+        EXPECT_LE(fastest, speed * 1.001f) << speed << " m/s in steps of " << seconds;
+    }
+}
+
 TEST(Physics, ASpringSagsByItsFrequencyAndARodNotAtAll) {
     const World world({0, -10}, 64);
     const Body hook = world.createBody();

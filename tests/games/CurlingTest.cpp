@@ -84,6 +84,33 @@ TEST_F(Curling, AStoneLeftInTheZoneKeepsTheTurnAndTakesOneFingerAtATime) {
     EXPECT_NEAR(stones().back().at.x, stone.x - 100, 10);
 }
 
+// A held stone keeps to its top speed by never being pulled from farther ahead than that speed carries it in a frame,
+// so it has to keep after a finger that has outrun it even when that finger no longer moves.
+TEST_F(Curling, AStoneCatchesUpWithAFingerThatJumpedAndStopped) {
+    const BallType side = thrower();
+    game.down(1, stones().back().at);
+    for (const Vec2 to : {Vec2{470, 40}, Vec2{170, 150}}) {
+        game.move(1, seenBy(side, to));
+        game.wait(1);
+        EXPECT_LT((stones().back().at - seenBy(side, to)).length(), 1) << to.x << ", " << to.y;
+    }
+    game.up(1);
+}
+
+// A stone flicked from one side of the zone to the other is at nine tenths of its top speed of 20 m/s by the fifth
+// frame, and stays below it.
+TEST_F(Curling, AFlickedStoneGetsUpToItsTopSpeedAndNoFurther) {
+    const BallType side = thrower();
+    const Vec2 stone = stones().back().at;
+    game.down(1, stone);
+    game.slide(1, stone, seenBy(side, {130, 40}), 30);
+    game.wait(0.5);
+    game.move(1, seenBy(side, {510, 40}));
+    const std::vector<float> speeds = speedsOver(game, 14, [] { return stones().back().at; });
+    EXPECT_THAT(std::vector(speeds.begin() + 4, speeds.end()), testing::Each(testing::Ge(18)));
+    EXPECT_THAT(speeds, testing::Each(testing::Le(20)));
+}
+
 TEST_F(Curling, EightThrowsEndOnceEachAndEqualTotalsDraw) {
     for (size_t throws = 0; throws < 8; ++throws) {
         ASSERT_EQ(stones().size(), throws + 1);

@@ -113,6 +113,32 @@ TEST_F(PinBall, APaddleFollowsOneFingerForAsLongAsOneIsDownInItsHalf) {
     EXPECT_NEAR(paddle(side), 360, 10) << "the finger still down did not take it back";
 }
 
+// The paddle keeps to its top speed by never being pulled from farther ahead than that speed carries it in a frame, so
+// it has to keep after a finger that has outrun it even when that finger no longer moves.
+TEST_F(PinBall, APaddleCatchesUpWithAFingerThatJumpedAndStopped) {
+    game.down(1, grip(kRed, 320));
+    for (const float x : {480.0f, 160.0f}) {
+        throwBall(screenCentre(), {0, 8});  // off towards blue, out of the way
+        game.move(1, grip(kRed, x));
+        game.wait(1);
+        EXPECT_NEAR(paddle(kRed), x, 1);
+    }
+    game.up(1);
+}
+
+// Each frame of the drag halves what is left to gain, so a flicked paddle is at nine tenths of its top speed of 10 m/s
+// by the fifth frame, and stays below it however far the finger has gone.
+TEST_F(PinBall, AFlickedPaddleGetsUpToItsTopSpeedAndNoFurther) {
+    game.down(1, grip(kRed, 320));
+    game.slide(1, grip(kRed, 320), grip(kRed, 140), 20);
+    game.wait(0.5);
+    throwBall(screenCentre(), {0, 8});
+    game.move(1, grip(kRed, 640));
+    const std::vector<float> speeds = speedsOver(game, 20, [] { return Vec2{paddle(kRed), 0}; });
+    EXPECT_THAT(std::vector(speeds.begin() + 4, speeds.end()), testing::Each(testing::Ge(9)));
+    EXPECT_THAT(speeds, testing::Each(testing::Le(10)));
+}
+
 /// Red's paddle waits by the right wall while the ball comes down beside it, and is flicked across the table into
 /// the ball. The finger takes a fifteenth of a second, and the paddle gets there at its top speed.
 TEST_F(PinBall, AFlickIntoThePassingBallNeverTearsIt) {

@@ -1,4 +1,5 @@
-// pelmora-soak SEED MINUTES: throws chaos at the menu and at every game for so many minutes of game time.
+// pelmora-soak SEED MINUTES: throws chaos at the menu and at every game for so many minutes of game time, and, in the
+// games whose drags keep a soft body to a top speed, the flicks that would otherwise turn one inside out.
 // It fails on a number that is not finite, a missing resource, a screen that cannot be left, a frame over its
 // budget of draw calls, a soft body that stays tangled, and memory that grows.
 // Build it with PELMORA_SANITIZE for crashes and leaks to show as well.
@@ -19,6 +20,8 @@ namespace pelmora {
 namespace {
 
 constexpr int kFingers = 10;
+constexpr TouchId kFlicker = kFingers;  // a finger of its own, for the flicks
+constexpr int kFlickOdds = 30;          // one frame in so many of a round that has flicks starts one
 constexpr int kMostDrawCalls = 32;
 constexpr int kMostTangledFrames = 6;  // a tenth of a second
 constexpr std::array kNotifications{"DidBecomeActive",
@@ -60,6 +63,7 @@ public:
     }
 
     int rounds() const { return rounds_; }
+    int flicks() const { return flicks_; }
 
 private:
     int below(int limit) { return static_cast<int>(chance_.next() % static_cast<uint32_t>(limit)); }
@@ -94,6 +98,7 @@ private:
             // Chaos alone seldom finishes a round, so the scripted player joins in now and then.
             if (oneIn(240) && roundIsOn() && !director().isPaused())
                 playRound(game_, kSides[chance_.next() % 2], below(12));
+            if (roundIsOn() && !director().isPaused()) flick(scene);
             if (scene != SceneType::ChooseGame && sceneName() == "ChooseGame" && oneIn(30)) game_.startMatch(scene);
             game_.frame();
         }
@@ -118,6 +123,76 @@ private:
         } else if (oneIn(2)) {
             const float reach = oneIn(20) ? 600 : 30;
             game_.move(finger, place += Vec2{chance_.between(-reach, reach), chance_.between(-reach, reach)});
+        }
+    }
+
+    /// What chaos seldom times: the flicks that hurl a soft body as fast as a finger can, just when that turns it, or
+    /// what it hits, inside out. The hand lifts its other fingers first, or they might hold the body still.
+    void flick(SceneType scene) {
+        if (scene == SceneType::PinBall && oneIn(kFlickOdds)) {
+            input().cancelAll();
+            sweepPaddle(kSides[chance_.next() % 2]);
+        } else if (scene == SceneType::Curling && oneIn(kFlickOdds)) {
+            input().cancelAll();
+            slamStone();
+        }
+    }
+
+    /// The paddle keeps just clear of the ball's path as it comes down, and is swept across the table into it as it
+    /// passes.
+    void sweepPaddle(BallType side) {
+        const auto ball = [side] {
+            const auto seen = spot("PinBall_Ball");
+            return seen ? seenBy(side, seen->at) : Vec2{0, -1};
+        };
+        const auto paddle = spot(fmt::format("PinBall_Board_{}.png", numberOf(side)));
+        if (!paddle || ball().y < screenCentre().y) return;
+        ++flicks_;
+        const float beside = (oneIn(2) ? 1 : -1) * chance_.between(165, 215);  // paddle and ball just apart
+        const float when = chance_.between(30, 100);
+        Vec2 finger{seenBy(side, paddle->at).x, 100};
+        game_.down(kFlicker, seenBy(side, finger));
+        for (int frame = 0; frame < 400 && roundIsOn() && ball().y > when; ++frame) {
+            finger.x = std::clamp(ball().x + beside, 0.0f, screenSize().width);
+            game_.move(kFlicker, seenBy(side, finger));
+            game_.frame();
+        }
+        sweep(side, finger, {beside > 0 ? 0 : screenSize().width, finger.y}, 4);
+        game_.frames(below(40));
+        game_.up(kFlicker);
+    }
+
+    /// The newest stone is slammed from corner to corner of its zone, and thrown out at full speed.
+    void slamStone() {
+        const std::vector<Seen> stones = see("Curling_Ball");
+        if (stones.empty()) return;
+        const BallType side = stones.back().picture.starts_with("Curling_Ball_1") ? BallType::Red : BallType::Blue;
+        const auto zone = spot(fmt::format("Curling_Touch{}.png", isRed(side) ? "Red" : "Blue"));
+        if (!zone) return;
+        const Rect area = Rect::around(seenBy(side, zone->at), zone->size);
+        Vec2 finger = seenBy(side, stones.back().at);
+        if (!area.contains(finger)) return;
+        ++flicks_;
+        game_.down(kFlicker, seenBy(side, finger));
+        for (int slam = 0; slam < 8; ++slam) {
+            const Vec2 corner{oneIn(2) ? area.left() + 1 : area.right() - 1,
+                              oneIn(2) ? area.bottom() + 1 : area.top() - 1};
+            sweep(side, finger, corner, 3);
+            game_.frames(below(6));
+        }
+        const float aim = chance_.between(-1.45f, 1.45f);
+        sweep(side, finger, finger + Vec2{std::sin(aim), std::cos(aim)} * 600, 3);
+        game_.up(kFlicker);
+    }
+
+    /// Moves the flicking finger in a line to a point as one side sees it, in one to `most` frames.
+    void sweep(BallType side, Vec2& finger, Vec2 to, int most) {
+        const Vec2 from = finger;
+        const int frames = 1 + below(most);
+        for (int frame = 1; frame <= frames; ++frame) {
+            finger = mix(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+            game_.move(kFlicker, seenBy(side, finger));
+            game_.frame();
         }
     }
 
@@ -157,6 +232,7 @@ private:
     std::array<Vec2, kFingers> places_;
     TangleWatch tangles_;
     int rounds_ = 0;
+    int flicks_ = 0;
 };
 
 void soak(uint64_t seed, double minutes) {
@@ -170,8 +246,8 @@ void soak(uint64_t seed, double minutes) {
                             objects, textureBytes));
     }
     std::cout << fmt::format(
-        "seed {}: {:.1f} minutes, {} tours, {} rounds; {} objects and {} texture bytes left after each\n", seed,
-        clockSeconds() / 60, tours, run.rounds(), first.first, first.second);
+        "seed {}: {:.1f} minutes, {} tours, {} rounds, {} flicks; {} objects and {} texture bytes left after each\n",
+        seed, clockSeconds() / 60, tours, run.rounds(), run.flicks(), first.first, first.second);
 }
 
 }  // namespace

@@ -47,6 +47,16 @@ void getReady(Hands& hands) {
     ASSERT_TRUE(hands.waitUntil([] { return sceneName() != "Prestrain"; }, 1));
 }
 
+std::vector<float> speedsOver(Hands& hands, int frames, const std::function<Vec2()>& where) {
+    std::vector<float> speeds;
+    for (Vec2 at = where(); std::ssize(speeds) < frames;) {
+        hands.frame();
+        const Vec2 before = std::exchange(at, where());
+        speeds.push_back((at - before).length() * 60 / 64);
+    }
+    return speeds;
+}
+
 void inEarlierLife(const std::function<void()>& life) {
     std::fflush(nullptr);
     const pid_t child = fork();

@@ -24,6 +24,9 @@ void goToNextRound(Hands& hands);
 /// From a loading screen to its game's count-down.
 void getReady(Hands& hands);
 
+/// How fast, in metres a second at 64 points a metre, what is seen at `where()` moves in each of so many frames.
+std::vector<float> speedsOver(Hands& hands, int frames, const std::function<Vec2()>& where);
+
 /// Runs an earlier life of the game in a process of its own; call it before this process has a Harness.
 void inEarlierLife(const std::function<void()>& life);
 
