@@ -61,11 +61,7 @@ void PinBall_Board::grab(Vec2 point) {
 void PinBall_Board::release(TouchId finger) {
     if (!grips_.lift(finger)) return;
     letGo();
-    grips_.handOver([this](Vec2 point) {
-        if (!reaches(point)) return false;
-        grab(point);
-        return true;
-    });
+    if (const auto next = grips_.handOver([this](Vec2 point) { return reaches(point); })) grab(*next);
 }
 
 /// After the finger, but never from farther ahead than the paddle goes at its top speed: a flick would otherwise hurl

@@ -67,11 +67,7 @@ void Fling::aim() {
 void Fling::release(TouchId finger) {
     if (!grips_.lift(finger)) return;
     letGo();
-    grips_.handOver([this](Vec2 point) {
-        if (!takes(point)) return false;
-        hold(point);
-        return true;
-    });
+    if (const auto next = grips_.handOver([this](Vec2 point) { return takes(point); })) hold(*next);
 }
 
 void Fling::touchEnd() {

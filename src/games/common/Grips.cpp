@@ -22,8 +22,10 @@ bool Grips::lift(TouchId finger) {
     return led;
 }
 
-void Grips::handOver(const std::function<bool(Vec2 point)>& retake) {
-    while (!fingers_.empty() && !retake(fingers_.back().point)) fingers_.pop_back();
+std::optional<Vec2> Grips::handOver(const std::function<bool(Vec2 point)>& takes) {
+    while (!fingers_.empty() && !takes(fingers_.back().point)) fingers_.pop_back();
+    if (fingers_.empty()) return std::nullopt;
+    return fingers_.back().point;
 }
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Tools/Types.h"
@@ -18,9 +19,9 @@ public:
     bool move(TouchId finger, Vec2 point);
     /// Forgets a finger. True when it led, in which case the piece lets go and hands over.
     bool lift(TouchId finger);
-    /// Offers the lead to the fingers still down, newest first, until `retake` takes hold where one of them is. Those
-    /// that it turns down are forgotten.
-    void handOver(const std::function<bool(Vec2 point)>& retake);
+    /// Offers the lead to the fingers still down, newest first: the first whose point the piece `takes` leads from now
+    /// on, and the piece takes hold where it is. Those turned down are forgotten. Nothing when none is taken.
+    std::optional<Vec2> handOver(const std::function<bool(Vec2 point)>& takes);
     void clear() { fingers_.clear(); }
 
 private:
