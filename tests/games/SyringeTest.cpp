@@ -37,6 +37,7 @@ TEST_F(SyringeGame, TheSyringeFollowsOneFingerFromTheTopHalf) {
     EXPECT_EQ(syringe(), (start + Vec2{-10, -10}));
     game.up(2);
     game.move(1, {640, 0});
+    game.frame();
     EXPECT_EQ(syringe(), (Vec2{592, 718}));
 }
 

@@ -17,12 +17,13 @@ protected:
         return 60 * toRadians(std::remainder(spot("round.png", kRed)->angle - before, 360.0f));
     }
 
-    /// Along the top of the wheel, all within one frame.
+    /// Along the top of the wheel, one stroke a frame, as fast as a hand can.
     void stroke(float points, int times) {
         for (int i = 0; i < times; ++i) {
             game.down(1, kCentre + Vec2{0, 200});
             game.move(1, kCentre + Vec2{points, 200});
             game.up(1);
+            game.frame();
         }
     }
 

@@ -57,30 +57,29 @@ void BombardCannon::setTouchDelegate() {
                 return true;
             },
         .moved = [this](const Touch& touch) { aim(touch.id, toLocal(touch.location)); },
-        .released =
-            [this](const Touch& touch) {
-                lastTouches_.erase(touch.id);
-                leader_.lift(touch.id);
-            },
+        .cancelled = [this](const Touch& touch) { leader_.cancel(touch.id); },
+        .released = [this](const Touch& touch) { lastTouches_.erase(touch.id); },
     });
 }
 
 void BombardCannon::removeTouchDelegate() {
     touches_.reset();
     lastTouches_.clear();
+    leader_.clear();
 }
 
 void BombardCannon::aim(TouchId finger, Vec2 point) {
     if (!isOnOwnHalf(point)) return;
     const Vec2 step = point - std::exchange(lastTouches_[finger], point);
-    if (!leader_.follows(finger) || point.y <= home().y) return;
+    if (point.y <= home().y) return;
     // As on a dial round the cannon: to the right, up on its left and down on its right are all clockwise.
-    const float clockwise = step.x + (point.x < home().x ? step.y : -step.y);
-    barrel_->setRotation(std::clamp(barrel_->rotation() + clockwise * kDegreesPerPoint, -kWidestAim, kWidestAim));
+    leader_.offer(finger, step.length(), step.x + (point.x < home().x ? step.y : -step.y));
 }
 
 void BombardCannon::update(float /*seconds*/) {
-    leader_.nextFrame();
+    if (const auto clockwise = leader_.take()) {
+        barrel_->setRotation(std::clamp(barrel_->rotation() + *clockwise * kDegreesPerPoint, -kWidestAim, kWidestAim));
+    }
 }
 
 void BombardCannon::reload(float seconds) {

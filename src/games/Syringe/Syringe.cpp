@@ -12,7 +12,7 @@ Syringe::Syringe() : Sprite(kDrawn) {
     setPosition(screenAt(0.5f, 0.75f));
     listener_ = listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                         .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                        .released = [this](const Touch& touch) { leader_.lift(touch.id); }});
+                        .cancelled = [this](const Touch& touch) { leader_.cancel(touch.id); }});
     scheduleUpdate();
 }
 
@@ -21,15 +21,16 @@ bool Syringe::onTouchBegan(const Touch& touch) {
 }
 
 void Syringe::onTouchMoved(const Touch& touch) {
-    if (!leader_.follows(touch.id)) return;
-    const float lowest = screenCentre().y + 150 * sizeScale();
-    const float highest = screenSize().height - height() / 2 - 12 * sizeScale();
-    const Rect room{{width() / 2, lowest}, {screenSize().width - width(), highest - lowest}};
-    setPosition(room.clamp(position() + touch.delta()));
+    leader_.offer(touch.id, touch.delta().length(), touch.delta());
 }
 
 void Syringe::update(float /*seconds*/) {
-    leader_.nextFrame();
+    const auto step = leader_.take();
+    if (!step) return;
+    const float lowest = screenCentre().y + 150 * sizeScale();
+    const float highest = screenSize().height - height() / 2 - 12 * sizeScale();
+    const Rect room{{width() / 2, lowest}, {screenSize().width - width(), highest - lowest}};
+    setPosition(room.clamp(position() + *step));
 }
 
 void Syringe::pushPlunger() {

@@ -6,7 +6,7 @@
 namespace pelmora {
 
 /// Blue's syringe, needle down. It copies the moves of one finger that came down in the top half: in each frame the
-/// first of them to move.
+/// one that moved furthest.
 class Syringe final : public Sprite {
 public:
     Syringe();
@@ -20,7 +20,7 @@ private:
     void onTouchMoved(const Touch& touch);
     void update(float seconds) override;
 
-    LeadingFinger leader_;
+    LeadingFinger<Vec2> leader_;
     Listener listener_;
 };
 

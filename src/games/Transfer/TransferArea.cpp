@@ -102,6 +102,7 @@ void TransferArea::dragged(const Touch& touch) {
 }
 
 void TransferArea::update(float /*seconds*/) {
+    followFingers();
     pad_->setPosition(padBody_.position());
     if (pad_->x() < fromMiddle(-kPadAtLedge)) jumpOnBoard();
 

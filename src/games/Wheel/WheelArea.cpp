@@ -99,7 +99,6 @@ void WheelArea::createMokli(Vec2 place, bool glowing) {
 }
 
 void WheelArea::dragged(const Touch& touch) {
-    if (!leader_.follows(touch.id)) return;
     const Vec2 centre = toScreen(wheel_->position());
     const float turn = bearing(touch.location - centre) - bearing(touch.previous - centre);
     if (std::abs(turn) > kWidestStroke) return;
@@ -109,7 +108,7 @@ void WheelArea::dragged(const Touch& touch) {
 }
 
 void WheelArea::update(float /*seconds*/) {
-    leader_.nextFrame();
+    followFingers();
     brake(wheelBody_, kWheelBrake);
     wheel_->setRotation(wheelBody_.rotation());
     overlay_->setRotation(wheelBody_.rotation());

@@ -2,7 +2,6 @@
 
 #include "engine/physics/ShapeCache.h"
 #include "games/common/DragDuel.h"
-#include "games/common/LeadingFinger.h"
 #include "games/common/Physics.h"
 
 namespace pelmora {
@@ -39,7 +38,6 @@ private:
     Ref<Sprite> wheel_;
     Ref<Node> overlay_;  // turns with the wheel, above the moklies
     Ref<Sprite> hole_;
-    LeadingFinger leader_;  // so that the strokes of several fingers add up to no more spin than one finger's
 };
 
 }  // namespace pelmora

@@ -5,8 +5,18 @@ namespace pelmora {
 void DragDuelArea::addTouchListener() {
     touches_ = listen({
         .began = [this](const Touch& touch) { return seenBy(side_, touch.location).y < screenCentre().y; },
-        .moved = [this](const Touch& touch) { dragged(touch); },
+        .moved = [this](const Touch& touch) { leader_.offer(touch.id, touch.delta().length(), touch); },
+        .cancelled = [this](const Touch& touch) { leader_.cancel(touch.id); },
     });
+}
+
+void DragDuelArea::removeTouchListner() {
+    touches_.reset();
+    leader_.clear();
+}
+
+void DragDuelArea::followFingers() {
+    if (const auto touch = leader_.take()) dragged(*touch);
 }
 
 void DragDuelLayer::setTouchDelegate() {

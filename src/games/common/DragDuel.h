@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/LeadingFinger.h"
 #include "games/common/OutrightWinLayer.h"
 
 /// The frame of a game in which each player works a machine of their own by dragging, and the first to finish wins.
@@ -13,11 +14,12 @@ protected:
     ~DragDuelDelegate() = default;
 };
 
-/// One player's half, laid out as red sees it. It follows the fingers that come down there, wherever they go.
+/// One player's half, laid out as red sees it. It follows the fingers that come down there, wherever they go: in each
+/// frame, the one that moved furthest.
 class DragDuelArea : public Layer {
 public:
     void addTouchListener();
-    void removeTouchListner() { touches_.reset(); }
+    void removeTouchListner();
     virtual void startGame() { scheduleUpdate(); }
 
 protected:
@@ -25,11 +27,14 @@ protected:
 
     BallType side() const { return side_; }
     void reportWin() { delegate_.didWin(side_); }
+    /// Hands the frame's leading move to `dragged`; the per-frame update calls it first.
+    void followFingers();
     virtual void dragged(const Touch& touch) = 0;
 
 private:
     BallType side_;
     DragDuelDelegate& delegate_;
+    LeadingFinger<Touch> leader_;
     Listener touches_;
 };
 
