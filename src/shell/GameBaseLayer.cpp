@@ -87,7 +87,7 @@ void GameBaseLayer::onStartGame() {
 }
 
 void GameBaseLayer::endRound() {
-    // Some games take touches under the pause overlay, so a round can end while the director is paused.
+    // The round takes the pause overlay down with it, should one be up.
     if (pauseLayer_) pauseLayer_->doResume();
     SoundManager::getInstance().setBGVolume(kResultMusicVolume);
     removeTouchDelegate();

@@ -3,6 +3,7 @@
 #include "Tools/JavaHelper.h"
 #include "Tools/SoundManager.h"
 #include "engine/core/Notifications.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Director.h"
 #include "shell/Signals.h"
 #include "shell/Widgets.h"
@@ -24,6 +25,7 @@ void PauseLayer::initPauseButton() {
 
 void PauseLayer::initResumeButton() {
     veil_ = add(make<ColorLayer>(kWhite, 100));
+    veilTouches_ = veil_->listen({.swallows = true, .began = [](const Touch& /*touch*/) { return true; }});
     resumeMenu_ = veil_->add(make<Menu>());
     for (const BallType side : kSides) {
         resumeMenu_->add(make<MenuItem>(buttonLooks("UI_ResumeButton"), [this] { onResume(); }),
@@ -51,11 +53,15 @@ void PauseLayer::showPauseMenu(bool shown) {
 
 void PauseLayer::showVeil(bool shown) {
     veil_->setVisible(shown);
+    veilTouches_->setEnabled(shown);
     resumeMenu_->setEnabled(shown);
 }
 
 void PauseLayer::onPause() {
     playButtonEffect();
+    // The fingers still down let go as when the app loses the screen, so none that is held through the pause acts
+    // after it.
+    input().cancelAll();
     disablePauseButton();
     director().pause();
     tellHost("showInsertialAdsPause_CPP");

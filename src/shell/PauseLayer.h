@@ -6,7 +6,8 @@
 
 namespace pelmora {
 
-/// A pause button for each player and, while the game is paused, a veil with buttons to go on or to leave.
+/// A pause button for each player and, while the game is paused, a veil with buttons to go on or to leave. The veil
+/// takes every finger that misses its buttons, so nothing under it hears a touch until the game goes on.
 class PauseLayer final : public BaseLayer {
 public:
     static Ref<PauseLayer> create() { return make<PauseLayer>(); }
@@ -32,6 +33,7 @@ private:
     SpriteSheets sheets_{"UIImages.plist"};
     Ref<Menu> pauseMenu_;
     Ref<ColorLayer> veil_;
+    Listener veilTouches_;
     Ref<Menu> resumeMenu_;
 };
 

@@ -1,8 +1,13 @@
 // What holds for all games alike, shown by letting each one's scripted player play it.
 
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Tools/GameData.h"
 #include "Tools/MokliHelper.h"
 #include "engine/scene/Director.h"
+#include "harness/TouchScreen.h"
 #include "support/GameTest.h"
 
 namespace pelmora {
@@ -21,6 +26,119 @@ std::string gameName(const TestParamInfo<SceneType>& info) {
 }
 
 class AnyGame : public GameTest, public WithParamInterface<SceneType> {};
+
+/// What the screen shows, node by node, to a hundredth of a point.
+std::vector<std::string> shown() {
+    std::vector<std::string> lines;
+    for (const Seen& node : sceneTree()) {
+        if (!node.visible || node.opacity == 0) continue;
+        lines.push_back(fmt::format("{} {} '{}' at {:.2f}, {:.2f} turned {:.2f}, opacity {}", node.type, node.picture,
+                                    node.text, node.at.x, node.at.y, node.angle, node.opacity));
+    }
+    return lines;
+}
+
+std::vector<std::string> sounds(const Harness& game) {
+    std::vector<std::string> effects;
+    std::ranges::copy_if(game.events, std::back_inserter(effects),
+                         [](const std::string& event) { return event.starts_with("effect"); });
+    return effects;
+}
+
+/// Runs `life` in a twin of this process, as it stands, and gives back what its screen showed at the end.
+std::vector<std::string> shownByATwinThat(const std::function<void()>& life) {
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    std::fflush(nullptr);
+    const pid_t twin = fork();
+    if (twin == 0) {
+        close(pipeEnds[0]);
+        life();
+        std::string all;
+        for (const std::string& line : shown()) all += line + "\n";
+        for (size_t sent = 0; sent < all.size();) {
+            const ssize_t written = write(pipeEnds[1], all.data() + sent, all.size() - sent);
+            if (written <= 0) break;
+            sent += static_cast<size_t>(written);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string all;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        all.append(buffer, static_cast<size_t>(got));
+    close(pipeEnds[0]);
+    int status = -1;
+    waitpid(twin, &status, 0);
+    EXPECT_EQ(status, 0) << "the twin failed";
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(all.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST_P(AnyGame, TakesNoTouchUnderThePauseAndNoFingerHeldThroughItActsAfter) {
+    startRound(GetParam());
+    playRound(game, kRed, 0.25);
+    // Fingers all over both halves, clear of the overlay's buttons; the first row stays down through the pause.
+    std::vector<Vec2> spots;
+    for (const BallType side : kSides) {
+        for (const float y : {90.0f, 200.0f, 470.0f}) {
+            for (const float x : {80.0f, 240.0f, 400.0f, 560.0f}) spots.push_back(seenBy(side, {x, y}));
+        }
+    }
+    const auto heldThrough = [](size_t spot) { return spot % 12 < 4; };
+    TouchScreen screen{game};
+    for (size_t spot = 0; spot < spots.size(); ++spot) screen.down(static_cast<TouchId>(100 + spot), spots[spot], true);
+    screen.frames(5);
+    pressPause(game);
+    const std::vector<std::string> paused = shown();
+    const std::vector<std::string> pausedSounds = sounds(game);
+
+    const auto strokeAll = [&](TouchId first, Vec2 by) {
+        std::vector<TouchScreen::Stroke> strokes;
+        for (size_t spot = 0; spot < spots.size(); ++spot) {
+            const TouchId finger = first + static_cast<TouchId>(spot);
+            if (screen.isDown(finger)) strokes.push_back({finger, spots[spot], spots[spot] + by});
+        }
+        screen.stroke(strokes, 10);
+    };
+    strokeAll(100, {30, 40});
+    for (size_t spot = 0; spot < spots.size(); ++spot) {
+        if (!heldThrough(spot)) screen.up(static_cast<TouchId>(100 + spot));
+    }
+    for (size_t spot = 0; spot < spots.size(); ++spot) {
+        if (!heldThrough(spot)) screen.down(static_cast<TouchId>(200 + spot), spots[spot]);
+    }
+    strokeAll(200, {-40, 30});
+    for (size_t spot = 0; spot < spots.size(); ++spot) {
+        if (!heldThrough(spot)) screen.up(static_cast<TouchId>(200 + spot));
+    }
+    for (const Vec2 spot : spots) game.tap(spot + Vec2{10, -10});
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_EQ(shown(), paused) << "a touch under the pause changed the game";
+    EXPECT_EQ(sounds(game), pausedSounds);
+
+    pressResume(game);
+    // The fingers held through the pause go on: they should do no more than fingers that were never there.
+    const std::vector<std::string> withoutThem = shownByATwinThat([&] {
+        for (size_t spot = 0; spot < spots.size(); ++spot) {
+            if (heldThrough(spot)) screen.cancel(static_cast<TouchId>(100 + spot));
+        }
+        screen.frames(20);
+    });
+    for (size_t spot = 0; spot < spots.size(); ++spot) {
+        if (heldThrough(spot)) screen.moveTo(static_cast<TouchId>(100 + spot), spots[spot] + Vec2{-50, 60});
+    }
+    screen.frames(10);
+    for (size_t spot = 0; spot < spots.size(); ++spot) {
+        if (heldThrough(spot)) screen.up(static_cast<TouchId>(100 + spot));
+    }
+    screen.frames(10);
+    EXPECT_EQ(shown(), withoutThem);
+}
 
 TEST_P(AnyGame, PausesResumesAndLeavesForTheMenuInMidPlay) {
     startRound(GetParam());

@@ -117,13 +117,18 @@ INSTANTIATE_TEST_SUITE_P(, FindMeLeft,
                          testing::Values(Leaving::LiftedOverTheMiddle, Leaving::LostOverTheMiddle,
                                          Leaving::LiftedOverAnEdge));
 
-TEST_F(FindMe, TheFirstToLetGoOfTheTargetWinsEvenUnderThePause) {
+TEST_F(FindMe, LettingGoOfTheTargetUnderThePauseWinsNothing) {
     holdTarget(kRed, 1);
     holdTarget(kBlue, 2);
     pressPause(game);
     game.up(2);
     game.up(1);
-    EXPECT_FALSE(director().isPaused());
+    EXPECT_TRUE(director().isPaused());
+    pressResume(game);
+    game.wait(1);
+    EXPECT_FALSE(resultIsShowing());
+    holdTarget(kBlue, 2);
+    game.up(2);
     EXPECT_EQ(waitForResult(), Winner::Blue);
     EXPECT_EQ(game.count("effect fx7.mp3"), 1);
 }

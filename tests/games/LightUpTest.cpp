@@ -75,7 +75,7 @@ TEST_F(LightUp, AMokliMovesWithOneFingerForAsLongAsOneIsOnIt) {
     EXPECT_LT(distance(mokli().at, slot + Vec2{0, 20}), 5) << "the finger still on it did not take it back";
 }
 
-TEST_F(LightUp, APauseLetsGoButAMokliCanBeGrabbedUnderIt) {
+TEST_F(LightUp, APauseLetsGoAndNoMokliCanBeGrabbedUnderIt) {
     game.down(1, kSlots[0]);
     pressPause(game);
     game.down(2, kSlots[2]);
@@ -83,7 +83,7 @@ TEST_F(LightUp, APauseLetsGoButAMokliCanBeGrabbedUnderIt) {
     game.move(2, kSlots[2] + Vec2{0, 80});
     pressResume(game);
     game.wait(1);
-    for (const Seen& mokli : reds()) EXPECT_NEAR(mokli.at.y, mokli.at.x > 400 ? 200 : 120, 1);
+    for (const Seen& mokli : reds()) EXPECT_NEAR(mokli.at.y, 120, 1);
 }
 
 }  // namespace

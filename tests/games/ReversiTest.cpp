@@ -41,12 +41,17 @@ TEST_F(Reversi, AFingerHeldOnACellOrSlidOffItKeepsItFromNobody) {
     EXPECT_EQ(cells(kRed).size(), red.size() - 2) << "a press that another finger took over turns nothing";
 }
 
-TEST_F(Reversi, AllThirteenWinAtOnceEvenUnderThePauseAndAFingerStillDownTurnsNothing) {
+TEST_F(Reversi, AllThirteenWinAtOnceButNotUnderThePauseAndAFingerHeldThroughItTurnsNothing) {
+    const size_t blue = cells(kBlue).size();
     game.down(1, cells(kBlue).front().at);
     pressPause(game);
     for (const Seen& cell : cells(kRed)) game.tap(cell.at);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_EQ(cells(kBlue).size(), blue);
+    pressResume(game);
     game.up(1);
-    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(cells(kBlue).size(), blue);
+    for (const Seen& cell : cells(kRed)) game.tap(cell.at);
     EXPECT_EQ(waitForResult(0.1), Winner::Blue);
     game.wait(12);
     EXPECT_EQ(game.count("effect fx7.mp3"), 1);

@@ -21,7 +21,7 @@ constexpr Vec2 kNobodyWins{635, 5};
 
 std::vector<std::string> hooks;
 
-/// Like several real games, it takes touches under the pause overlay.
+/// Decides its round by a tap in a corner.
 class CornerGame final : public GameBaseLayer {
 public:
     CornerGame() : GameBaseLayer(FallType::Vertical) {
@@ -139,13 +139,17 @@ TEST_F(Match, TheMenusMusicComesBackUpAfterAGameThatBorrowedIt) {
     EXPECT_EQ(audio().musicVolume(), 0.4f);
 }
 
-TEST_F(Match, ARoundDecidedUnderThePauseOverlayStillOffersItsButtons) {
+TEST_F(Match, NoTapUnderThePauseOverlayReachesTheGame) {
     startRound(SceneType::Boxing);
     game.wait(0.5);
     pressPause(game);
     EXPECT_EQ(game.count("host showInsertialAdsPause_CPP"), 1);
     game.tap(kRedWins);
-    EXPECT_FALSE(director().isPaused());
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_THAT(winners(), IsEmpty());
+    pressResume(game);
+    game.tap(kRedWins);
+    EXPECT_THAT(winners(), ElementsAre(Winner::Red));
     EXPECT_THAT(see("UI_*Button_0.png"), IsEmpty());
     goToNextRound(game);
 }
