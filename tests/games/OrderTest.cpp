@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "harness/TouchScreen.h"
 #include "support/GameTest.h"
 
 namespace pelmora {
@@ -59,11 +60,22 @@ TEST_F(Order, TurnsAlternateAndABankIsNotRefilled) {
     EXPECT_EQ(waitForResult(7.1), Winner::Red);
 }
 
+/// The other three take no touch until the press lifts, however it moves meanwhile: trembling on its mokli, sliding off
+/// it and back.
 TEST_F(Order, APlayerPressesOneMokliAtATime) {
     start();
-    game.down(1, spot("badge1_0.png")->at);
+    const Vec2 pressed = spot("badge1_0.png")->at;
+    const Vec2 off = pressed + Vec2{0, 200};
+    TouchScreen screen{game};
+    screen.down(1, pressed, true);
     tapNumber(kRed, 2);
-    game.up(1);
+    screen.frames(3);
+    tapNumber(kRed, 2);
+    screen.stroke({{1, pressed, off}}, 5);
+    tapNumber(kRed, 2);
+    screen.stroke({{1, off, pressed}}, 5);
+    tapNumber(kRed, 2);
+    screen.up(1);
     EXPECT_EQ(game.count("effect fx4.mp3"), 0);
     EXPECT_EQ(game.count("effect fx2.mp3"), 1);
 }

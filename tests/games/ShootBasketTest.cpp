@@ -62,6 +62,8 @@ TEST_F(ShootBasket, AFingerThatWasTakenOverFromNeitherMovesNorDropsTheBall) {
     game.down(1, ball);
     game.down(2, ball + Vec2{10, 0});
     game.slide(1, ball, ball + Vec2{100, 0}, 10);
+    game.wait(0.3);
+    EXPECT_LT(distance(balls().back().at, ball), 5) << "the ball followed the finger that was taken over from";
     game.up(1);
     game.slide(2, ball + Vec2{10, 0}, {170, 420}, 10);
     game.wait(0.5);

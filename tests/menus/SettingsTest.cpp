@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Chance.h"
 #include "engine/scene/Director.h"
+#include "harness/TouchScreen.h"
 #include "menus/MenuTest.h"
 #include "menus/settings/BoardText.h"
 #include "menus/settings/MissionLayer.h"
@@ -179,6 +180,42 @@ TEST_F(Settings, TheTitleRowMovesOneTitleATimeAndStopsAtItsEnds) {
     game.tap({500, 320});
     game.tap({100, 320});
     EXPECT_THAT(board.moves, ElementsAre(true, false));
+    row->removeFromParent();
+}
+
+/// A finger that comes to rest on the row during a swipe adds no move to it, and keeps none from the next swipe, in
+/// whichever order the screen reports the fingers; two that swipe together move it once.
+TEST_F(Settings, AFingerRestingOnTheTitleRowNeitherAddsToASwipeNorHoldsOneBack) {
+    struct Board : MissionTagViewDelegate {
+        void willTagViewScroll(bool forward) override { moves.push_back(forward); }
+        std::vector<bool> moves;
+    } board;
+    const std::vector titles{boardLabel("one", 32), boardLabel("two", 32), boardLabel("three", 32),
+                             boardLabel("four", 32), boardLabel("five", 32)};
+    const auto row = stage().add(make<MissionTagView>(titles, board, 2, false), {.at = Vec2{320, 300}});
+
+    TouchScreen screen{game};
+    screen.down(1, {320, 320});
+    screen.stroke({{1, {320, 320}, {210, 320}}}, 15);
+    screen.down(2, {300, 340}, true);
+    screen.reportFirst({2});
+    screen.stroke({{1, {210, 320}, {100, 320}}}, 15);
+    screen.up(1);
+    EXPECT_THAT(board.moves, ElementsAre(true));
+
+    screen.down(3, {320, 320});
+    screen.stroke({{3, {320, 320}, {430, 320}}}, 15);
+    screen.down(4, {330, 350}, true);
+    screen.reportFirst({3});
+    screen.stroke({{3, {430, 320}, {540, 320}}}, 15);
+    for (const TouchId finger : {2, 3, 4}) screen.up(finger);
+    EXPECT_THAT(board.moves, ElementsAre(true, false));
+
+    screen.down(5, {300, 320});
+    screen.down(6, {340, 330});
+    screen.stroke({{5, {300, 320}, {100, 320}}, {6, {340, 330}, {140, 330}}}, 30);
+    for (const TouchId finger : {5, 6}) screen.up(finger);
+    EXPECT_THAT(board.moves, ElementsAre(true, false, true)) << "two fingers that swipe together move it once";
     row->removeFromParent();
 }
 

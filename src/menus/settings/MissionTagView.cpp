@@ -1,5 +1,7 @@
 #include "menus/settings/MissionTagView.h"
 
+#include <algorithm>
+
 #include "Tools/MokliHelper.h"
 
 namespace pelmora {
@@ -21,7 +23,8 @@ MissionTagView::MissionTagView(std::vector<Ref<Label>> titles, MissionTagViewDel
     }
     listener_ = listen({.began = [this](const Touch& touch) { return touchBegan(touch); },
                         .moved = [this](const Touch& touch) { touchMoved(touch); },
-                        .ended = [this](const Touch& touch) { touchEnded(touch); }});
+                        .ended = [this](const Touch& touch) { touchEnded(touch); },
+                        .released = [this](const Touch& touch) { std::erase(swipers_, touch.id); }});
 }
 
 MissionTagView::Slot MissionTagView::slotOf(int title) const {
@@ -34,14 +37,14 @@ MissionTagView::Slot MissionTagView::slotOf(int title) const {
 bool MissionTagView::touchBegan(const Touch& touch) {
     const auto [width, height] = screenSize();
     if (!Rect{{-0.4f * width, 0}, {0.8f * width, 0.1f * height}}.contains(toLocal(touch.location))) return false;
-    maySwipe_ = true;
+    swipers_.push_back(touch.id);
     return true;
 }
 
 void MissionTagView::touchMoved(const Touch& touch) {
     const float dx = touch.location.x - touch.start.x;
-    if (std::abs(dx) <= swipeLength() || !maySwipe_ || moving_) return;
-    maySwipe_ = false;
+    if (std::abs(dx) <= swipeLength() || std::ranges::find(swipers_, touch.id) == swipers_.end() || moving_) return;
+    swipers_.clear();
     scroll((dx > 0) == flip_);
 }
 

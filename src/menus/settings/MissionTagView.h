@@ -41,7 +41,9 @@ private:
     int index_;
     bool flip_;
     bool moving_ = false;
-    bool maySwipe_ = false;  // once for each touch
+    /// The fingers on the row that may still swipe. A swipe spends those of all the fingers then down, so that fingers
+    /// that swipe together move the row once, and one that lands during a swipe adds nothing to it.
+    std::vector<TouchId> swipers_;
     Listener listener_;
 };
 
