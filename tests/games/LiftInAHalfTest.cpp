@@ -35,8 +35,17 @@ void ropeStaysIn(TouchScreen& screen, BallType side, TouchId /*left*/, Vec2 /*at
     EXPECT_NEAR(arm.length(), 70.8, 0.1) << "the rope's reach";
 }
 
+/// Germ Dodge: the mokli follows the finger's drag.
+void mokliFollows(TouchScreen& screen, BallType side, TouchId left, Vec2 at) {
+    const auto mokli = [side] { return seenBy(side, spot("AvoidBacteria_Lead", side)->at); };
+    const Vec2 before = mokli();
+    screen.stroke({{left, seenBy(side, at), seenBy(side, at + Vec2{0, 112})}}, 20);
+    EXPECT_NEAR((mokli() - before).y, 112, 2.5) << "points the mokli moved";
+}
+
 const Game kGames[] = {
     {SceneType::Rope, apart, ropeStaysIn},
+    {SceneType::AvoidBacteria, apart, mokliFollows},
 };
 
 void PrintTo(const Game& played, std::ostream* out) {
