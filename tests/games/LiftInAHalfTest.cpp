@@ -43,9 +43,27 @@ void mokliFollows(TouchScreen& screen, BallType side, TouchId left, Vec2 at) {
     EXPECT_NEAR((mokli() - before).y, 112, 2.5) << "points the mokli moved";
 }
 
+std::string rivalMokli(BallType side) {
+    return isRed(side) ? "Mokli_Blue_*" : "Mokli_Red_*";
+}
+
+/// Both on the one mokli of the half.
+std::array<Vec2, 2> onTheMokli(BallType side) {
+    const Vec2 mokli = seenBy(side, spot(rivalMokli(side), side)->at);
+    return {mokli - Vec2{8, 0}, mokli + Vec2{8, 0}};
+}
+
+/// Shrink It: the mokli goes on shrinking under the finger until it bursts.
+void mokliShrinksAway(TouchScreen& screen, BallType side, TouchId /*left*/, Vec2 /*at*/) {
+    const auto bursts = [side] { return spot("ScoreLabel", side)->text; };
+    for (int frame = 0; frame < 180 && bursts() == "0"; ++frame) screen.frame();
+    EXPECT_EQ(bursts(), "1") << "the mokli stopped at scale " << spot(rivalMokli(side), side)->size.width / 112;
+}
+
 const Game kGames[] = {
     {SceneType::Rope, apart, ropeStaysIn},
     {SceneType::AvoidBacteria, apart, mokliFollows},
+    {SceneType::TouchShrink, onTheMokli, mokliShrinksAway},
 };
 
 void PrintTo(const Game& played, std::ostream* out) {
