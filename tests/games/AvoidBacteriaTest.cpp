@@ -29,7 +29,7 @@ TEST_F(AvoidBacteria, AMokliStaysInItsHalf) {
     EXPECT_TRUE(isAt(kBlue, {584, 624}));
 }
 
-TEST_F(AvoidBacteria, AMokliFollowsTheOldestFingerUntilThatLiftsOrTheAppComesBack) {
+TEST_F(AvoidBacteria, AMokliFollowsTheOldestFingerStillDownUntilTheAppComesBack) {
     game.down(1, {100, 100});
     game.down(2, {500, 100});
     game.move(2, {550, 100});
@@ -38,15 +38,17 @@ TEST_F(AvoidBacteria, AMokliFollowsTheOldestFingerUntilThatLiftsOrTheAppComesBac
 
     game.up(1);
     game.move(2, {500, 100});
-    EXPECT_TRUE(isAt(kRed, {330, 284}));
+    EXPECT_TRUE(isAt(kRed, {280, 284}));
 
     game.down(3, {300, 100});
+    game.move(3, {300, 150});
     game.move(2, {500, 120});
-    EXPECT_TRUE(isAt(kRed, {330, 304}));
+    EXPECT_TRUE(isAt(kRed, {280, 304}));
 
     post("DidBecomeActive");
     game.move(2, {500, 200});
-    EXPECT_TRUE(isAt(kRed, {330, 304}));
+    game.move(3, {300, 200});
+    EXPECT_TRUE(isAt(kRed, {280, 304}));
 }
 
 TEST_F(AvoidBacteria, TheFirstHitEndsTheRoundOnceAndTheNextStartsClean) {

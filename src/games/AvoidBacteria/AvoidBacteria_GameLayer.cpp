@@ -89,11 +89,13 @@ void AvoidBacteria_GameLayer::touchMoved(std::span<const Touch> touches) {
     }
 }
 
+/// A mokli whose finger lifts takes up the oldest finger still down in its half, from where that finger is now.
 void AvoidBacteria_GameLayer::touchEnded(std::span<const Touch> touches) {
     for (const Touch& touch : touches) {
         for (const BallType side : kSides) {
             std::erase(fingers_[side], touch.id);
-            if (leads_[side]->follows(touch.id)) leads_[side]->follow({});
+            if (!leads_[side]->follows(touch.id)) continue;
+            leads_[side]->follow(fingers_[side].empty() ? std::nullopt : std::optional{fingers_[side].front()});
         }
     }
 }

@@ -38,21 +38,37 @@ void RopeGameLayer::setTouchDelegate() {
     touches_ = listen({
         .began =
             [this](const Touch& touch) {
-                swingOf(touch).setReeling(true);
+                hold(touch);
                 return true;
             },
-        .released = [this](const Touch& touch) { swingOf(touch).setReeling(false); },
+        .released = [this](const Touch& touch) { release(touch); },
     });
 }
 
 /// The fingers that it followed are no longer heard, so none of them may go on reeling once play resumes.
 void RopeGameLayer::removeTouchDelegate() {
     touches_.reset();
-    for (const auto& swing : swings_) swing->setReeling(false);
+    for (const BallType side : kSides) {
+        fingers_[side].clear();
+        swings_[side]->setReeling(false);
+    }
 }
 
-RopeSwing& RopeGameLayer::swingOf(const Touch& touch) const {
-    return *swings_[touch.start.y > screenCentre().y ? BallType::Blue : BallType::Red];
+BallType RopeGameLayer::halfOf(const Touch& touch) {
+    return touch.start.y > screenCentre().y ? BallType::Blue : BallType::Red;
+}
+
+void RopeGameLayer::hold(const Touch& touch) {
+    const BallType half = halfOf(touch);
+    fingers_[half].push_back(touch.id);
+    swings_[half]->setReeling(true);
+}
+
+/// A half lets its rope run out only once its last finger is off.
+void RopeGameLayer::release(const Touch& touch) {
+    const BallType half = halfOf(touch);
+    std::erase(fingers_[half], touch.id);
+    swings_[half]->setReeling(!fingers_[half].empty());
 }
 
 void RopeGameLayer::refreshNewGame() {

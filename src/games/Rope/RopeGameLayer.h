@@ -19,7 +19,9 @@ private:
     void stopPlay() override { unscheduleUpdate(); }
     void update(float seconds) override;
 
-    RopeSwing& swingOf(const Touch& touch) const;
+    static BallType halfOf(const Touch& touch);
+    void hold(const Touch& touch);
+    void release(const Touch& touch);
     void createElixirs();
     void createElixir();
     void resetElixirPosition(Sprite& elixir) const;
@@ -31,6 +33,7 @@ private:
 
     SpriteSheets sheets_{"MokliImages.plist", "RopeImages.plist"};
     PerSide<Ref<RopeSwing>> swings_;
+    PerSide<std::vector<TouchId>> fingers_;  // down in each half, each where it began; a half reels while it has any
     PerSide<Ref<RopeScoreboard>> boards_;
     std::vector<Ref<Sprite>> elixirs_;
     bool hitPending_ = false;  // nothing is collected while a collected elixir is still fading

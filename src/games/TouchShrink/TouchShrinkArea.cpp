@@ -67,14 +67,23 @@ void TouchShrinkArea::addTouchListener() {
     });
 }
 
+/// A mokli that is shrinking already goes on as it is, but one that another finger holds is held by this one too.
 bool TouchShrinkArea::press(const Touch& touch) {
     const size_t heldBefore = holds_.size();
     for (const auto& mokli : moklies_) {
-        if (mokli->hasActions() || !mokli->bounds().contains(toLocal(touch.location))) continue;
+        if (!mokli->bounds().contains(toLocal(touch.location))) continue;
+        if (!mokli->hasActions()) {
+            shrink(*mokli);
+        } else if (!isHeld(*mokli)) {
+            continue;
+        }
         holds_.push_back({touch.id, mokli, mokli->bounds()});
-        shrink(*mokli);
     }
     return holds_.size() > heldBefore;
+}
+
+bool TouchShrinkArea::isHeld(const Sprite& mokli) const {
+    return std::ranges::any_of(holds_, [&](const Hold& hold) { return hold.mokli.get() == &mokli; });
 }
 
 void TouchShrinkArea::shrink(Sprite& mokli) {
@@ -90,14 +99,19 @@ bool TouchShrinkArea::hasSlidOff(const Hold& hold, const Touch& touch) const {
     return !(box.contains(toLocal(touch.start)) ? box : hold.boxAtFirst).contains(toLocal(touch.location));
 }
 
+/// A mokli stops only once no finger holds it any more.
 void TouchShrinkArea::letGo(const Touch& touch, bool lifted) {
     const auto ends = [&](const Hold& hold) { return hold.finger == touch.id && (lifted || hasSlidOff(hold, touch)); };
+    std::vector<Ref<Sprite>> released;
     for (const Hold& hold : holds_) {
-        if (!ends(hold)) continue;
-        hold.mokli->removeChildren();  // the indicator
-        if (hold.mokli->scale().x > kNoReturnScale) hold.mokli->stopActions();
+        if (ends(hold)) released.push_back(hold.mokli);
     }
     std::erase_if(holds_, ends);
+    for (const auto& mokli : released) {
+        if (isHeld(*mokli)) continue;
+        mokli->removeChildren();  // the indicator
+        if (mokli->scale().x > kNoReturnScale) mokli->stopActions();
+    }
 }
 
 void TouchShrinkArea::burst(Sprite& mokli) {

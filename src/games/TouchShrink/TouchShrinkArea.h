@@ -13,7 +13,7 @@ protected:
 };
 
 /// One player's half, laid out as red sees it. Ten moklies of the rival's colour come on, a few at a time, and each
-/// shrinks under a held finger until it bursts.
+/// shrinks while a finger holds it, until it bursts.
 class TouchShrinkArea final : public Layer {
 public:
     TouchShrinkArea(BallType side, TouchShrinkAreaDelegate& delegate);
@@ -24,7 +24,7 @@ public:
 private:
     using Sizes = std::array<float, TSScoreboard::kTarget>;
 
-    /// A finger on a mokli that it has set shrinking.
+    /// A finger on a mokli that shrinks while any finger holds it.
     struct Hold {
         TouchId finger;
         Ref<Sprite> mokli;
@@ -37,6 +37,7 @@ private:
 
     void addTouchListener();
     bool press(const Touch& touch);
+    bool isHeld(const Sprite& mokli) const;
     void shrink(Sprite& mokli);
     bool hasSlidOff(const Hold& hold, const Touch& touch) const;
     void letGo(const Touch& touch, bool lifted);
