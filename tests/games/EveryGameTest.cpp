@@ -1,8 +1,6 @@
 // What holds for all games alike, shown by letting each one's scripted player play it.
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Tools/GameData.h"
 #include "Tools/MokliHelper.h"
@@ -27,13 +25,13 @@ std::string gameName(const TestParamInfo<SceneType>& info) {
 
 class AnyGame : public GameTest, public WithParamInterface<SceneType> {};
 
-/// What the screen shows, node by node, to a hundredth of a point.
-std::vector<std::string> shown() {
-    std::vector<std::string> lines;
+/// What the screen shows, a line a node, to a hundredth of a point.
+std::string shown() {
+    std::string lines;
     for (const Seen& node : sceneTree()) {
         if (!node.visible || node.opacity == 0) continue;
-        lines.push_back(fmt::format("{} {} '{}' at {:.2f}, {:.2f} turned {:.2f}, opacity {}", node.type, node.picture,
-                                    node.text, node.at.x, node.at.y, node.angle, node.opacity));
+        lines += fmt::format("{} {} '{}' at {:.2f}, {:.2f} turned {:.2f}, opacity {}\n", node.type, node.picture,
+                             node.text, node.at.x, node.at.y, node.angle, node.opacity);
     }
     return lines;
 }
@@ -43,40 +41,6 @@ std::vector<std::string> sounds(const Harness& game) {
     std::ranges::copy_if(game.events, std::back_inserter(effects),
                          [](const std::string& event) { return event.starts_with("effect"); });
     return effects;
-}
-
-/// Runs `life` in a twin of this process, as it stands, and gives back what its screen showed at the end.
-std::vector<std::string> shownByATwinThat(const std::function<void()>& life) {
-    int pipeEnds[2];
-    EXPECT_EQ(pipe(pipeEnds), 0);
-    std::fflush(nullptr);
-    const pid_t twin = fork();
-    if (twin == 0) {
-        close(pipeEnds[0]);
-        life();
-        std::string all;
-        for (const std::string& line : shown()) all += line + "\n";
-        for (size_t sent = 0; sent < all.size();) {
-            const ssize_t written = write(pipeEnds[1], all.data() + sent, all.size() - sent);
-            if (written <= 0) break;
-            sent += static_cast<size_t>(written);
-        }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string all;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        all.append(buffer, static_cast<size_t>(got));
-    close(pipeEnds[0]);
-    int status = -1;
-    waitpid(twin, &status, 0);
-    EXPECT_EQ(status, 0) << "the twin failed";
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines.push_back(all.substr(start, end - start));
-    }
-    return lines;
 }
 
 TEST_P(AnyGame, TakesNoTouchUnderThePauseAndNoFingerHeldThroughItActsAfter) {
@@ -94,7 +58,7 @@ TEST_P(AnyGame, TakesNoTouchUnderThePauseAndNoFingerHeldThroughItActsAfter) {
     for (size_t spot = 0; spot < spots.size(); ++spot) screen.down(static_cast<TouchId>(100 + spot), spots[spot], true);
     screen.frames(5);
     pressPause(game);
-    const std::vector<std::string> paused = shown();
+    const std::string paused = shown();
     const std::vector<std::string> pausedSounds = sounds(game);
 
     const auto strokeAll = [&](TouchId first, Vec2 by) {
@@ -123,11 +87,12 @@ TEST_P(AnyGame, TakesNoTouchUnderThePauseAndNoFingerHeldThroughItActsAfter) {
 
     pressResume(game);
     // The fingers held through the pause go on: they should do no more than fingers that were never there.
-    const std::vector<std::string> withoutThem = shownByATwinThat([&] {
+    const std::string withoutThem = inATwin([&] {
         for (size_t spot = 0; spot < spots.size(); ++spot) {
             if (heldThrough(spot)) screen.cancel(static_cast<TouchId>(100 + spot));
         }
         screen.frames(20);
+        return shown();
     });
     for (size_t spot = 0; spot < spots.size(); ++spot) {
         if (heldThrough(spot)) screen.moveTo(static_cast<TouchId>(100 + spot), spots[spot] + Vec2{-50, 60});

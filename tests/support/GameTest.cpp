@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "Tools/GameData.h"
 
 namespace pelmora {
@@ -57,21 +59,53 @@ std::vector<float> speedsOver(Hands& hands, int frames, const std::function<Vec2
     return speeds;
 }
 
-void inEarlierLife(const std::function<void()>& life) {
+namespace {
+
+/// Runs `life` in a child process, and gives whether it passed and what it wrote to `out`.
+std::pair<bool, std::string> inChild(const std::function<void(int out)>& life) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return {false, {}};
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        close(ends[0]);
         try {
-            life();
+            life(ends[1]);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure() ? 1 : 0);
     }
+    close(ends[1]);
+    std::string written;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        written.append(buffer.data(), static_cast<size_t>(got));
+    }
+    close(ends[0]);
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the earlier life failed";
+    return {status == 0, written};
+}
+
+}  // namespace
+
+void inEarlierLife(const std::function<void()>& life) {
+    EXPECT_TRUE(inChild([&](int /*out*/) { life(); }).first) << "the earlier life failed";
+}
+
+std::string inATwin(const std::function<std::string()>& life) {
+    const auto [passed, written] = inChild([&](int out) {
+        const std::string result = life();
+        for (size_t sent = 0; sent < result.size();) {
+            const ssize_t now = write(out, result.data() + sent, result.size() - sent);
+            if (now <= 0) break;
+            sent += static_cast<size_t>(now);
+        }
+    });
+    EXPECT_TRUE(passed) << "the twin failed";
+    return written;
 }
 
 void GameTest::TearDown() {

@@ -29,6 +29,8 @@ std::vector<float> speedsOver(Hands& hands, int frames, const std::function<Vec2
 
 /// Runs an earlier life of the game in a process of its own; call it before this process has a Harness.
 void inEarlierLife(const std::function<void()>& life);
+/// Runs `life` in a twin of this process as it stands, game and all, and gives back what it returned.
+std::string inATwin(const std::function<std::string()>& life);
 
 /// A launched game. The test fails if anything that was asked for was missing.
 class GameTest : public testing::Test {
