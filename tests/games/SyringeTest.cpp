@@ -72,13 +72,19 @@ TEST_F(SyringeGame, AMokliThatTwoFingersDragOffTheBottomIsJustGone) {
     EXPECT_TRUE(roundIsOn());
 }
 
-TEST_F(SyringeGame, APauseLetsGoOfAHeldMokli) {
+/// The pause takes the finger without flinging the mokli, which waits where it was for the next.
+TEST_F(SyringeGame, APauseLetsGoOfAHeldMokliWhereItIs) {
     holdBelowGap();
     game.slide(1, kBelowGap, kBelowGap - Vec2{0, 40}, 4);
     pressPause(game);
+    const Vec2 held = firstMokli();
     pressResume(game);
     game.wait(0.4);
-    EXPECT_LT(firstMokli().y, kBelowGap.y - 100);
+    EXPECT_LT(distance(firstMokli(), held), 10) << "it went on";  // give or take the step the picture had yet to show
+    game.down(2, firstMokli());
+    game.slide(2, firstMokli(), kBelowGap, 8);
+    game.wait(0.5);
+    EXPECT_LT(distance(firstMokli(), kBelowGap), 5);
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ void Body::teleport(Vec2 position, float angle) {
     get()->SetTransform(toMetres(position), angle);
 }
 
+void Body::stop() const {
+    get()->SetLinearVelocity({0, 0});
+    get()->SetAngularVelocity(0);
+}
+
 void Body::carry(Node& node) const {
     node.setPosition(position());
     node.setRotation(rotation());

@@ -87,6 +87,8 @@ public:
     /// The body's angle as a node's rotation: degrees clockwise.
     float rotation() const { return -toDegrees(get()->GetAngle()); }
     void teleport(Vec2 position, float angle = 0);
+    /// Leaves it at rest where it is, neither moving nor turning.
+    void stop() const;
     /// Gives a node the body's position and rotation.
     void carry(Node& node) const;
 

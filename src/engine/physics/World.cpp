@@ -65,6 +65,10 @@ void Joint::setTarget(Vec2 target) {
     if (*this) static_cast<b2MouseJoint*>(record_->joint)->SetTarget(record_->world->toMetres(target));
 }
 
+b2Body* Joint::pulled() const {
+    return *this ? record_->joint->GetBodyB() : nullptr;
+}
+
 World::World(b2Vec2 gravity, float pointsPerMetre) : state_(std::make_shared<WorldState>(gravity, pointsPerMetre)) {}
 
 void World::setContactListener(std::unique_ptr<b2ContactListener> listener) const {

@@ -19,6 +19,8 @@ public:
     void reset() { *this = {}; }
     /// Moves the point that a drag pulls towards. Does nothing when the handle is empty.
     void setTarget(Vec2 target);
+    /// The body that a drag pulls, or null when the handle is empty.
+    b2Body* pulled() const;
 
 private:
     friend class WorldState;

@@ -23,6 +23,7 @@ private:
 
     bool touchBegan(BallType side) override;
     void touchEnded(MusicalChairs_Mokli& mokli) override;
+    void touchCancelled(BallType side) override { holding_[side] = false; }
     void checkStool(MusicalChairs_Mokli& mokli);
     void willWin();
     void winAction(MusicalChairs_Mokli& mokli, bool last);

@@ -22,7 +22,8 @@ void MusicalChairs_Mokli::setTouchDelegate() {
         .swallows = true,
         .began = [this](const Touch& touch) { return covers(touch.location) && delegate_.touchBegan(side_); },
         .moved = [this](const Touch& touch) { touchMoved(touch); },
-        .released = [this](const Touch&) { delegate_.touchEnded(*this); },
+        .ended = [this](const Touch&) { delegate_.touchEnded(*this); },
+        .cancelled = [this](const Touch&) { delegate_.touchCancelled(side_); },
     });
     setZ(kMovableZ);
 }

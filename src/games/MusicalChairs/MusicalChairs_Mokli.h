@@ -11,6 +11,8 @@ public:
     /// Whether that side may pick up a mokli now.
     virtual bool touchBegan(BallType side) = 0;
     virtual void touchEnded(MusicalChairs_Mokli& mokli) = 0;
+    /// The screen took the finger: the mokli stays where it is and takes no stool, but the hand is free.
+    virtual void touchCancelled(BallType side) = 0;
 
 protected:
     ~MusicalChairsMokliDelegate() = default;

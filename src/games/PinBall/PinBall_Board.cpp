@@ -37,7 +37,8 @@ void PinBall_Board::setTouchDelegate() {
                                finger_ = touch.location;
                                pull();
                            },
-                       .released = [this](const Touch& touch) { release(touch.id); }});
+                       .ended = [this](const Touch& touch) { release(touch.id, true); },
+                       .cancelled = [this](const Touch& touch) { release(touch.id, false); }});
 }
 
 void PinBall_Board::removeTouchDelegate() {
@@ -57,10 +58,12 @@ void PinBall_Board::grab(Vec2 point) {
     grip_ = point - centre();
 }
 
-/// Only the lift of the finger that leads lets go, and then another finger still down in the half takes over.
-void PinBall_Board::release(TouchId finger) {
+/// Only the finger that leads lets go, and then another finger still down in the half takes over. One that the screen
+/// cancelled has not flicked the paddle, which stays where it is.
+void PinBall_Board::release(TouchId finger, bool lifted) {
     if (!grips_.lift(finger)) return;
     letGo();
+    if (!lifted) stop();
     if (const auto next = grips_.handOver([this](Vec2 point) { return reaches(point); })) grab(*next);
 }
 

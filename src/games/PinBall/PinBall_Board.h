@@ -19,7 +19,7 @@ public:
 private:
     bool reaches(Vec2 point) const;
     void grab(Vec2 point);
-    void release(TouchId finger);
+    void release(TouchId finger, bool lifted);
     void letGo();
     void pull();
 

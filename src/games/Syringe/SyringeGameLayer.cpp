@@ -141,7 +141,8 @@ void SyringeGameLayer::gameOver() {
 void SyringeGameLayer::setTouchDelegate() {
     touches_ = listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                        .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                       .released = [this](const Touch& touch) { grabs_.erase(touch.id); }});
+                       .ended = [this](const Touch& touch) { grabs_.erase(touch.id); },
+                       .cancelled = [this](const Touch& touch) { putDown(touch.id); }});
 }
 
 void SyringeGameLayer::removeTouchDelegate() {
@@ -157,6 +158,16 @@ bool SyringeGameLayer::onTouchBegan(const Touch& touch) {
         return true;
     }
     return false;
+}
+
+/// A finger that the screen cancelled has not flung its mokli: it stays where it is, at rest, to be taken up again.
+void SyringeGameLayer::putDown(TouchId finger) {
+    const auto grab = grabs_.find(finger);
+    if (grab == grabs_.end()) return;
+    const auto held =
+        std::ranges::find(moklies_, grab->second.pulled(), [](const Mokli& mokli) { return mokli.body.get(); });
+    if (held != moklies_.end()) held->body.stop();
+    grabs_.erase(grab);
 }
 
 void SyringeGameLayer::onTouchMoved(const Touch& touch) {

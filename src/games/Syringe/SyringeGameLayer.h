@@ -37,6 +37,7 @@ private:
 
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
+    void putDown(TouchId finger);
 
     SpriteSheets sheets_{"SyringeImages.plist", "MokliImages.plist", "UIImages.plist"};
     World world_ = makeWorld();

@@ -25,6 +25,7 @@ private:
     void createMokli();
 
     void dragged(const Touch& touch) override;
+    void cancelled() override { padBody_.stop(); }
     void update(float seconds) override;
     void jumpOnBoard();
     void jumpOffBoard();

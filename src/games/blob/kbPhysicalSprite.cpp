@@ -28,6 +28,11 @@ Body kbPhysicalSprite::sphere(Vec2 position) const {
     return body;
 }
 
+void kbPhysicalSprite::stop() const {
+    centre_.stop();
+    for (const Body& body : ring_) body.stop();
+}
+
 Rect kbPhysicalSprite::extent() const {
     return Rect::around(centre(), Size{2, 2} * (anatomy_.ringRadius * anatomy_.drawScale));
 }

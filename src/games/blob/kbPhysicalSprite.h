@@ -27,6 +27,8 @@ public:
     const Body& getCenterBody() const { return centre_; }
     Vec2 centre() const { return centre_.position(); }
     void setPicture(const Picture& picture) { picture_ = picture; }
+    /// Leaves the whole body, ring and all, at rest where it is.
+    void stop() const;
 
     std::string_view pictureName() const override { return picture_.name(); }
     Rect extent() const override;

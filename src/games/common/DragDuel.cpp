@@ -6,7 +6,11 @@ void DragDuelArea::addTouchListener() {
     touches_ = listen({
         .began = [this](const Touch& touch) { return seenBy(side_, touch.location).y < screenCentre().y; },
         .moved = [this](const Touch& touch) { leader_.offer(touch.id, touch.delta().length(), touch); },
-        .cancelled = [this](const Touch& touch) { leader_.cancel(touch.id); },
+        .cancelled =
+            [this](const Touch& touch) {
+                leader_.cancel(touch.id);
+                cancelled();
+            },
     });
 }
 

@@ -30,6 +30,8 @@ protected:
     /// Hands the frame's leading move to `dragged`; the per-frame update calls it first.
     void followFingers();
     virtual void dragged(const Touch& touch) = 0;
+    /// The screen has taken a finger back, which must leave the machine as it stands, not set it going.
+    virtual void cancelled() {}
 
 private:
     BallType side_;

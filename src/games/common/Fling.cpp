@@ -22,7 +22,8 @@ Fling::Fling(Node& mokli, World world, Rules rules, const Body& centre, std::spa
                                       const Vec2 point = pointOf(touch);
                                       if (grips_.move(touch.id, point)) follow(point);
                                   },
-                              .released = [this](const Touch& touch) { release(touch.id); }});
+                              .ended = [this](const Touch& touch) { release(touch.id, true); },
+                              .cancelled = [this](const Touch& touch) { release(touch.id, false); }});
 }
 
 bool Fling::takes(Vec2 point) const {
@@ -63,10 +64,15 @@ void Fling::aim() {
     for (size_t i = 0; i < ringJoints_.size(); ++i) ringJoints_[i].setTarget(ringTarget(i, target));
 }
 
-/// Only the lift of the finger that leads lets go, and then another finger that is still on the mokli takes it over.
-void Fling::release(TouchId finger) {
+/// Only the finger that leads lets go, and then another finger that is still on the mokli takes it over. A finger that
+/// the screen cancelled has not thrown the mokli: it stays where it is, at rest, to be taken up again.
+void Fling::release(TouchId finger, bool lifted) {
     if (!grips_.lift(finger)) return;
     letGo();
+    if (!lifted) {
+        centre_.stop();
+        for (const Body& body : ring_) body.stop();
+    }
     if (const auto next = grips_.handOver([this](Vec2 point) { return takes(point); })) hold(*next);
 }
 

@@ -6,8 +6,8 @@
 namespace pelmora {
 
 /// Lets a finger pick a mokli up and drag it about within a zone. When the finger lifts or leaves the zone, the mokli
-/// flies on with the speed it has. A second finger that picks it up takes it over, until it lifts. All points are those
-/// of the mokli's parent, the layer that holds the world.
+/// flies on with the speed it has; when the screen cancels the finger, it stays where it is. A second finger that picks
+/// it up takes it over, until it lifts. All points are those of the mokli's parent, the layer that holds the world.
 class Fling {
 public:
     struct Rules {
@@ -36,7 +36,7 @@ private:
     bool takes(Vec2 point) const;
     void hold(Vec2 point);
     void follow(Vec2 point);
-    void release(TouchId finger);
+    void release(TouchId finger, bool lifted);
     void letGo();
     void aim();
     Vec2 ringTarget(size_t index, Vec2 point) const { return point + ring_[index].position() - centre_.position(); }

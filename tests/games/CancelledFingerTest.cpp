@@ -1,0 +1,196 @@
+// A finger that the screen cancels (the pause takes every finger down, and so does losing the screen) has not lifted:
+// what it held stays where it is, at rest, and its player can take it up again. A real lift still throws, and a piece
+// already on its way when the pause comes goes on as fast after it.
+
+#include <fmt/format.h>
+
+#include "Tools/GameData.h"
+#include "harness/TouchScreen.h"
+#include "support/GameTest.h"
+
+namespace pelmora {
+namespace {
+
+using namespace testing;
+
+/// A piece that a finger drags, laid out as its player sees the screen.
+struct Held {
+    SceneType game;
+    std::string pattern;  // what the piece looks like
+    std::function<BallType()> whose;
+    /// Gets the round to where the piece can be taken, and gives where that is, as its player sees it.
+    std::function<Vec2(Hands&)> ready;
+    Vec2 step;         // the drag, a frame
+    float thrownOnTo;  // at least this far beyond the drag once the finger lifts
+};
+
+void PrintTo(const Held& held, std::ostream* out) {
+    *out << GameData::getSceneName(held.game);
+}
+
+BallType red() {
+    return kRed;
+}
+
+/// How far a move goes in a direction.
+float along(Vec2 move, Vec2 direction) {
+    return (move.x * direction.x + move.y * direction.y) / direction.length();
+}
+
+Vec2 waitThen(Hands& hands, double seconds, Vec2 point) {
+    hands.wait(seconds);
+    return point;
+}
+
+const Held kHeld[] = {
+    {SceneType::Curling,
+     "Curling_Ball",
+     [] { return spot("Curling_Ball_1*") ? kRed : kBlue; },
+     [](Hands& hands) {
+         return waitThen(hands, 0.5, {320, 91});
+     },
+     {0, 6},
+     60},
+    {SceneType::LightUp,
+     "Mokli_Red_*",
+     red,
+     [](Hands& hands) {
+         return waitThen(hands, 0.5, {320, 120});
+     },
+     {0, 8},
+     60},
+    {SceneType::ShootBasket,
+     "Mokli_Red_*",
+     red,
+     [](Hands& hands) {
+         return waitThen(hands, 1, {163, 175});
+     },
+     {0, 12},
+     60},
+    {SceneType::Syringe,
+     "SpriteMokli",
+     red,
+     [](Hands& hands) {
+         hands.waitUntil([] { return spot("SpriteMokli") && spot("SpriteMokli")->at.x > 60; });
+         return spot("SpriteMokli")->at;
+     },
+     {6, -2},
+     60},
+    {SceneType::MusicalChairs,
+     "Mokli_Red_1.png",
+     red,
+     [](Hands& hands) {
+         // Carried to just out of a stool's reach, so that the drag ends within it.
+         const Vec2 stool = see("MusicalChairs_Stool")[2].at;
+         hands.drag(spot("Mokli_Red_1.png")->at, stool + Vec2{0, 150}, 3);
+         return waitThen(hands, 0.5, stool + Vec2{0, 150});
+     },
+     {0, -7},
+     40},
+    // Blue's paddle, while the first serve heads for red.
+    {SceneType::PinBall,
+     "PinBall_Board_2.png",
+     [] { return kBlue; },
+     [](Hands& hands) {
+         return waitThen(hands, 0.5, {320, 100});
+     },
+     {8, 0},
+     60},
+    {SceneType::Transfer,
+     "pad.png",
+     red,
+     [](Hands& hands) {
+         return waitThen(hands, 0.5, {200, 300});
+     },
+     {8, 0},
+     60},
+};
+
+class CancelledFinger : public GameTest, public WithParamInterface<Held> {
+protected:
+    CancelledFinger() {
+        const Held& held = GetParam();
+        startRound(held.game);
+        side_ = held.whose();
+        const Vec2 from = held.ready(game);
+        track_ = seenBy(side_, from);
+        look();
+        screen.down(kFinger, track_, true);
+        screen.frames(3);
+        screen.stroke({{kFinger, seenBy(side_, from), seenBy(side_, from + held.step * 10)}}, 10);
+        look();
+    }
+
+    /// Where the piece is now: what looks like it nearest to where it was.
+    Vec2 look() {
+        const std::vector<Seen> pieces = see(GetParam().pattern);
+        if (pieces.empty()) return track_;
+        track_ =
+            std::ranges::min_element(pieces, {}, [&](const Seen& piece) { return distance(piece.at, track_); })->at;
+        return track_;
+    }
+
+    /// How far, at the most over so many frames, the piece goes on beyond where it was, in the drag's direction.
+    float wentOn(int frames) {
+        const Vec2 from = look();
+        float furthest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            screen.frame();
+            furthest = std::max(furthest, along(look() - from, heading()));
+        }
+        return furthest;
+    }
+    /// The drag's step, on the screen.
+    Vec2 heading() const { return seenBy(side_, GetParam().step) - seenBy(side_, {}); }
+
+    static constexpr TouchId kFinger = 1;
+    TouchScreen screen{game};
+    BallType side_ = kRed;
+    Vec2 track_;
+};
+
+TEST_P(CancelledFinger, LeavesWhatItHeldAtRestAndItsPlayerTakesItUpAgain) {
+    const Held& held = GetParam();
+    const std::string thrown = inATwin([&] {
+        screen.up(kFinger);
+        return fmt::format("{}", wentOn(40));
+    });
+    EXPECT_GT(std::stof(thrown), held.thrownOnTo) << "a lift should throw as ever";
+
+    pressPause(game);
+    pressResume(game);
+    screen.frame();  // where a picture shows its body as it was before the step, it catches up
+    EXPECT_LT(wentOn(40), 3) << "the cancel threw it";
+
+    // The finger that the pause took is forgotten; a new one takes the piece up where it lies.
+    screen.up(kFinger);
+    const Vec2 lies = look();
+    screen.down(kFinger + 1, lies);
+    screen.frames(3);
+    screen.stroke({{kFinger + 1, lies, lies + heading() * 10}}, 10);
+    EXPECT_GT(along(look() - lies, heading()), 5 * heading().length()) << "it did not follow the next finger";
+    screen.up(kFinger + 1);
+}
+
+TEST_P(CancelledFinger, LeavesAPieceOnItsWayAsFastAfterThePause) {
+    screen.up(kFinger);
+    screen.frames(2);
+    const auto speed = [&] {
+        const Vec2 before = look();
+        screen.frame();
+        return distance(look(), before);
+    };
+    const float before = speed();
+    pressPause(game);
+    pressResume(game);
+    EXPECT_NEAR(speed(), before, 0.15f * before + 0.5f);
+}
+
+std::string caseName(const TestParamInfo<Held>& info) {
+    return GameData::getSceneName(info.param.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CancelledFinger, ValuesIn(kHeld), caseName);
+
+}  // namespace
+}  // namespace pelmora
