@@ -90,7 +90,9 @@ std::function<Vec2()> ofScreen(float across, float up) {
 // The picker starts at 3, with 7 on one side and 5 on the other; the game drum at PushOut.
 const Place kPlaces[] = {
     {"PickersFive", openRoundPicker, number("5"), false, 0, rounds, "5 in the lens, 5 stored"},
+    {"PickersFive", openRoundPicker, number("5"), true, 0, rounds, "5 in the lens, 5 stored"},
     {"PickersSeven", openRoundPicker, number("7"), false, 0, rounds, "7 in the lens, 7 stored"},
+    {"PickersSeven", openRoundPicker, number("7"), true, 0, rounds, "7 in the lens, 7 stored"},
     {"PickersCentre", openRoundPicker, fromLens(), true, 0, sceneName, "Prestrain"},
     {"PickerDraggedTowardsBlue", openRoundPicker, fromLens(), true, -60, rounds, "7 in the lens, 7 stored"},
     {"RedsArrow", [](Hands&) {}, picture("ui_yxxzhjt.png"), true, 0, entry, "PinBall"},
