@@ -64,7 +64,8 @@ void ChooseRoundScroll::touchMoved(const Touch& touch) {
     const Vec2 point = toLocal(touch.location);
     if (point != lastPoint()) centreCell().setColor(kInk);
     if (std::abs(point.y - startPoint().y) > 10 * layoutUnit()) tapAllowed_ = false;
-    const float dy = point.y - lastPoint().y;
+    // A finger on the screen trembles: until it strays that far from where it landed, it is a tap and drags nothing.
+    const float dy = tapAllowed_ ? 0 : point.y - lastPoint().y;
     dragTo(point, dy, std::min(std::abs(dy), 0.0976f * screenSize().width));
 }
 
