@@ -43,6 +43,7 @@ private:
     void cgsTouchBegan(const Touch& touch) override { mirrorDrum_->touchBegan(touch); }
     void cgsTouchMoved(const Touch& touch) override;
     void cgsTouchEnded(const Touch& touch) override { mirrorDrum_->touchEnded(touch); }
+    void cgsTouchCancelled(const Touch& touch) override { mirrorDrum_->touchCancelled(touch); }
     void triangleIsBeingTouched(BallType side) override;
     void trianglesWillBeUntouched() override;
     void selectedNumber(int rounds) override;

@@ -1,6 +1,6 @@
 // Taps in the menu, on the settings board and on the way into a game, fed as a real screen reports them: the finger
 // that rests is reported in every frame, and trembles by a point where it came down. A tap that trembles is still a
-// tap, and a longer drag still scrolls.
+// tap, and a longer drag still scrolls; a finger that the screen takes back does neither.
 
 #include <fmt/core.h>
 
@@ -126,6 +126,40 @@ TEST_P(Tap, OnARealScreen) {
 INSTANTIATE_TEST_SUITE_P(, Tap, ValuesIn(kPlaces), [](const TestParamInfo<Place>& place) {
     return place.param.name + (place.param.trembles ? "_Trembling" : "_Still");
 });
+
+// A finger that the screen takes back, as when the app loses it, has not lifted: it neither taps nor flicks, and the
+// drum comes to rest on the nearest cell.
+const Place kTakenBack[] = {
+    {"PickersCentre", openRoundPicker, fromLens(), true, 0, sceneName, "ChooseGame"},
+    {"PickersFive", openRoundPicker, number("5"), true, 0, rounds, "3 in the lens, 3 stored"},
+    {"PickerDraggedTowardsBlue", openRoundPicker, fromLens(), true, -60, rounds, "3 in the lens, 3 stored"},
+    {"GameDrumsCentre", [](Hands&) {}, fromLens(), true, 0, rounds, "0 in the lens, 3 stored"},
+    {"RedsArrow", [](Hands&) {}, picture("ui_yxxzhjt.png"), true, 0, entry, "PushOut"},
+    {"GameDrumFlicked", [](Hands&) {}, fromLens(), true, 150, entry, "PushOut"},
+};
+
+class TakenBack : public Tap {};
+
+TEST_P(TakenBack, NeitherTapsNorFlicks) {
+    const Place& place = GetParam();
+    ASSERT_NO_FATAL_FAILURE(place.bringUp(game));
+    const Vec2 from = place.where();
+    ASSERT_NE(from, Vec2{}) << "nothing to touch";
+    screen.down(1, from, place.trembles);
+    place.drag == 0 ? screen.frames(4) : screen.stroke({{1, from, from + alongTube(place.drag) - screenCentre()}}, 4);
+    const std::string lifted = inATwin([&] {
+        screen.up(1);
+        game.wait(1);
+        return place.reading();
+    });
+    game.background();
+    game.foreground();
+    game.wait(1);
+    EXPECT_EQ(place.reading(), place.follows) << "had the finger lifted: " << lifted;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TakenBack, ValuesIn(kTakenBack),
+                         [](const TestParamInfo<Place>& place) { return place.param.name; });
 
 }  // namespace
 }  // namespace pelmora

@@ -118,6 +118,16 @@ void ChooseGameScroll::touchEnded(const Touch& touch) {
     }
 }
 
+void ChooseGameScroll::touchCancelled(const Touch& touch) {
+    if (delegate_) {
+        delegate_->cgsTouchCancelled(touch);
+        delegate_->trianglesWillBeUntouched();
+    }
+    putDown();
+    framesHeld_ = 0;
+    colourRecovers_ = true;
+}
+
 /// An arrow's area is measured from the cells on the far side of the centre, and then mirrored.
 bool ChooseGameScroll::isOnArrow(Vec2 point) const {
     if (!restsOnCentre()) return false;

@@ -16,6 +16,7 @@ public:
     virtual void cgsTouchBegan(const Touch& touch) = 0;
     virtual void cgsTouchMoved(const Touch& touch) = 0;
     virtual void cgsTouchEnded(const Touch& touch) = 0;
+    virtual void cgsTouchCancelled(const Touch& touch) = 0;
 
     virtual void triangleIsBeingTouched(BallType side) = 0;
     virtual void trianglesWillBeUntouched() = 0;
@@ -37,6 +38,7 @@ public:
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
     void update(float seconds) override;
 
 private:

@@ -83,6 +83,11 @@ void ChooseRoundScroll::touchEnded(const Touch& touch) {
     }
 }
 
+void ChooseRoundScroll::touchCancelled(const Touch& /*touch*/) {
+    putDown();
+    centreCell().setColor(kInk);
+}
+
 void ChooseRoundScroll::settled() {
     tapAllowed_ = true;
     centreCell().setColor(kInk);

@@ -27,6 +27,7 @@ public:
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
     void update(float seconds) override;
 
 private:

@@ -12,10 +12,15 @@ Drum::Drum(float width, const Tuning& tuning) : Layer({width, 2 * kCentreRow}), 
     listener_ = listen({
         .began = [this](const Touch& touch) { return !following_ && (following_ = touchBegan(touch)); },
         .moved = [this](const Touch& touch) { touchMoved(touch); },
-        .released =
+        .ended =
             [this](const Touch& touch) {
                 following_ = false;
                 touchEnded(touch);
+            },
+        .cancelled =
+            [this](const Touch& touch) {
+                following_ = false;
+                touchCancelled(touch);
             },
     });
     listener_->setEnabled(false);
@@ -99,6 +104,13 @@ void Drum::push(Direction direction, float speed) {
     direction_ = direction;
     speed_ = speed;
     moved_ = true;
+}
+
+void Drum::putDown() {
+    speed_ = 0;
+    direction_ = Direction::None;
+    sameDirection_ = true;
+    letGo();
 }
 
 void Drum::tapStep(Direction direction, float speed) {

@@ -16,8 +16,10 @@ public:
 
     virtual bool touchBegan(const Touch& touch) = 0;
     virtual void touchMoved(const Touch& touch) = 0;
-    /// Also for a cancelled touch.
     virtual void touchEnded(const Touch& touch) = 0;
+    /// The screen took the finger back. It has not lifted, so it neither taps nor flicks: the drum comes to rest on the
+    /// cell nearest the centre.
+    virtual void touchCancelled(const Touch& /*touch*/) { putDown(); }
 
     void visit(Renderer& renderer, const Pose& parent) const override;
 
@@ -64,6 +66,8 @@ protected:
     void dragTo(Vec2 point, float dy, float speed);
     void push(Direction direction, float speed);
     void letGo() { settled_ = false; }
+    /// Lets go without running on.
+    void putDown();
     /// Runs on by one cell, and takes no touch until it is there.
     void tapStep(Direction direction, float speed);
     Vec2 startPoint() const { return startPoint_; }
