@@ -1,6 +1,7 @@
 // Controls that follow strokes, worked as a real screen reports fingers: every finger down in every frame's report, in
 // either order, a resting finger still or trembling by a point. A finger that rests never keeps a stroke from the
-// control, and several fingers that stroke together move it as far as one.
+// control, nor does one that moves in a way the control ignores, and several fingers that stroke together move it as
+// far as one.
 
 #include "Tools/GameData.h"
 #include "harness/TouchScreen.h"
@@ -16,6 +17,8 @@ struct Control {
     SceneType game;
     std::vector<BallType> halves;
     Vec2 rest;  // where another finger lies on the control's half
+    /// Where another finger is in each frame as it moves in a way that the control ignores.
+    std::function<Vec2(int frame)> aside;
     Vec2 from;
     Vec2 to;
     Vec2 beside;  // from one stroking finger to the next, when several stroke together
@@ -39,12 +42,41 @@ Vec2 onRim(float degrees, float radius = 200) {
     return Vec2{320, 284} + direction(toRadians(90 - degrees)) * radius;
 }
 
+/// A finger that goes so many points a frame.
+std::function<Vec2(int frame)> going(Vec2 from, Vec2 step) {
+    return [=](int frame) { return from + step * static_cast<float>(frame); };
+}
+
 const Control kControls[] = {
-    {SceneType::Bombard, {kRed, kBlue}, {100, 450}, {320, 300}, {400, 300}, {0, 12}, 20, aim, 20, 1},
-    {SceneType::Wheel, {kRed, kBlue}, onRim(20), onRim(180), onRim(280), {8, 8}, 20, wheel, 26.5f, 4},
+    {SceneType::Bombard,
+     {kRed, kBlue},
+     {100, 450},
+     // diagonally towards the cannon, on its left
+     going({40, 520}, {6, -6}),
+     {320, 300},
+     {400, 300},
+     {0, 12},
+     20,
+     aim,
+     20,
+     1},
+    {SceneType::Wheel,
+     {kRed, kBlue},
+     onRim(20),
+     // jumping back and forth round the wheel
+     [](int frame) { return onRim(frame % 2 == 0 ? 40 : 130); },
+     onRim(180),
+     onRim(280),
+     {8, 8},
+     20,
+     wheel,
+     26.5f,
+     4},
     {SceneType::Syringe,
      {kBlue},
      {540, 136},
+     // towards the middle, to the end of the syringe's room and on
+     going({540, 60}, {0, 10}),
      {320, 236},
      {160, 236},
      {0, 12},
@@ -55,6 +87,8 @@ const Control kControls[] = {
     {SceneType::Transfer,
      {kRed, kBlue},
      {100, 450},
+     // straight up, across the rail
+     going({100, 60}, {0, 10}),
      {200, 300},
      {280, 300},
      {0, 12},
@@ -72,6 +106,9 @@ enum class Fingers {
     TremblingReportedLast,
     ThreeStrokeTogether,
     TwoStrokeInTurn,  // the first rests, trembling, while the second takes the stroke on
+    // The first moves aside, alone and then on while the second strokes, going further in each frame than the stroke.
+    AsideReportedFirst,
+    AsideReportedLast,
 };
 
 class RestingFinger : public GameTest, public WithParamInterface<std::tuple<Control, Fingers>> {
@@ -82,6 +119,7 @@ protected:
         const auto at = [side](Vec2 point) { return seenBy(side, point); };
         constexpr TouchId kResting = 1;
         constexpr TouchId kStroking = 2;
+        constexpr TouchId kAside = 1;
         const float before = control.reading(side);
         screen.reportFirst({});
         switch (fingers) {
@@ -111,6 +149,24 @@ protected:
                 }
                 screen.frames(3);
                 screen.stroke(strokes, control.frames);
+                break;
+            }
+            case Fingers::AsideReportedFirst:
+            case Fingers::AsideReportedLast: {
+                const auto goAside = [&](int frame) { screen.moveTo(kAside, at(control.aside(frame))); };
+                screen.down(kAside, at(control.aside(0)));
+                for (int frame = 1; frame <= control.frames; ++frame) {
+                    goAside(frame);
+                    screen.frame();
+                }
+                screen.down(kStroking, at(control.from));
+                screen.reportFirst({fingers == Fingers::AsideReportedFirst ? kAside : kStroking});
+                for (int frame = 1; frame <= control.frames; ++frame) {
+                    goAside(control.frames + frame);
+                    const float along = static_cast<float>(frame) / static_cast<float>(control.frames);
+                    screen.moveTo(kStroking, at(mix(control.from, control.to, along)));
+                    screen.frame();
+                }
                 break;
             }
             case Fingers::TwoStrokeInTurn: {
@@ -144,7 +200,8 @@ TEST_P(RestingFinger, KeepsNoStrokeFromTheControl) {
 
 std::string caseName(const TestParamInfo<std::tuple<Control, Fingers>>& info) {
     static constexpr std::array kNames{"RestingReportedFirst",  "RestingReportedLast", "TremblingReportedFirst",
-                                       "TremblingReportedLast", "ThreeStrokeTogether", "TwoStrokeInTurn"};
+                                       "TremblingReportedLast", "ThreeStrokeTogether", "TwoStrokeInTurn",
+                                       "AsideReportedFirst",    "AsideReportedLast"};
     const auto& [control, fingers] = info.param;
     return GameData::getSceneName(control.game) + "_" + kNames[static_cast<size_t>(fingers)];
 }
@@ -153,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(, RestingFinger,
                          Combine(ValuesIn(kControls),
                                  Values(Fingers::RestingReportedFirst, Fingers::RestingReportedLast,
                                         Fingers::TremblingReportedFirst, Fingers::TremblingReportedLast,
-                                        Fingers::ThreeStrokeTogether, Fingers::TwoStrokeInTurn)),
+                                        Fingers::ThreeStrokeTogether, Fingers::TwoStrokeInTurn,
+                                        Fingers::AsideReportedFirst, Fingers::AsideReportedLast)),
                          caseName);
 
 }  // namespace

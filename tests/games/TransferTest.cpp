@@ -23,6 +23,23 @@ TEST_F(Transfer, ThePadFollowsOnlyItsOwnHalfsFingerAndCoastsToTheEndOfItsRail) {
     EXPECT_FLOAT_EQ(pad(kRed), 320);
 }
 
+TEST_F(Transfer, AFingerThatSlidesAcrossTheRailLeavesThePadCoasting) {
+    // Both pads are flung alike; then a finger slides up across red's rail, and none comes to blue's.
+    for (const auto& [finger, side] : {std::pair{1, kRed}, {2, kBlue}}) game.down(finger, seenBy(side, {200, 300}));
+    for (const float x : {210.0f, 220.0f}) {
+        for (const auto& [finger, side] : {std::pair{1, kRed}, {2, kBlue}}) game.move(finger, seenBy(side, {x, 300}));
+        game.frame();
+    }
+    game.up(1);
+    game.up(2);
+    const float flung = pad(kRed);
+    game.down(3, {100, 100});
+    game.slide(3, {100, 100}, {100, 300}, 10);
+    game.up(3);
+    EXPECT_GT(pad(kRed), flung + 50);
+    EXPECT_NEAR(pad(kRed) - 320, 320 - pad(kBlue), 0.01);
+}
+
 TEST_F(Transfer, AMokliHopsOnceAndIsReplacedWithoutAPointWhenItIsDropped) {
     game.wait(1);
     game.drag({500, 100}, {300, 100}, 14);

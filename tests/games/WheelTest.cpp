@@ -59,6 +59,27 @@ TEST_F(Wheel, SeveralFingersSpinItNoFasterThanOne) {
     EXPECT_NEAR(turned(kBlue), turned(kRed), 0.1 * turned(kRed));
 }
 
+TEST_F(Wheel, AtTopSpeedAStrokeOnThatWayLeavesTheLeadToAShorterOneBack) {
+    // In each frame a long stroke on clockwise along the top of both wheels, and on red's a short one back along its
+    // foot: once the wheel is at its top speed, only the short one does anything.
+    for (int frame = 0; frame < 60; ++frame) {
+        game.down(1, kCentre + Vec2{10, 200});
+        game.down(2, seenBy(kBlue, kCentre + Vec2{10, 200}));
+        game.down(3, kCentre + Vec2{10, -200});
+        game.move(1, kCentre + Vec2{110, 200});
+        game.move(2, seenBy(kBlue, kCentre + Vec2{110, 200}));
+        game.move(3, kCentre + Vec2{30, -200});
+        for (const TouchId finger : {1, 2, 3}) game.up(finger);
+        game.frame();
+    }
+    const auto angle = [](BallType side) { return spot("round.png", side)->angle; };
+    const float before[] = {angle(kRed), angle(kBlue)};
+    game.frame();
+    const float blue = std::remainder(angle(kBlue) - before[1], 360.0f);
+    ASSERT_NEAR(blue, toDegrees(6.2f) / 60, 0.05);  // degrees a frame
+    EXPECT_LT(std::remainder(angle(kRed) - before[0], 360.0f), blue - 0.2f);
+}
+
 TEST_F(Wheel, NoMokliIsLostByWaiting) {
     game.wait(60);
     for (const BallType side : kSides) EXPECT_EQ(moklies(side), 7U);

@@ -1,6 +1,7 @@
 #include "games/Bombard/BombardCannon.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelmora {
 namespace {
@@ -73,13 +74,14 @@ void BombardCannon::aim(TouchId finger, Vec2 point) {
     const Vec2 step = point - std::exchange(lastTouches_[finger], point);
     if (point.y <= home().y) return;
     // As on a dial round the cannon: to the right, up on its left and down on its right are all clockwise.
-    leader_.offer(finger, step.length(), step.x + (point.x < home().x ? step.y : -step.y));
+    const float clockwise = step.x + (point.x < home().x ? step.y : -step.y);
+    const float aim = std::clamp(barrel_->rotation() + clockwise * kDegreesPerPoint, -kWidestAim, kWidestAim);
+    // A push against the barrel's stop turns it no further, so it offers only what the barrel really turns.
+    leader_.offer(finger, std::abs(aim - barrel_->rotation()), step.length(), aim);
 }
 
 void BombardCannon::update(float /*seconds*/) {
-    if (const auto clockwise = leader_.take()) {
-        barrel_->setRotation(std::clamp(barrel_->rotation() + *clockwise * kDegreesPerPoint, -kWidestAim, kWidestAim));
-    }
+    if (const auto aim = leader_.take()) barrel_->setRotation(*aim);
 }
 
 void BombardCannon::reload(float seconds) {

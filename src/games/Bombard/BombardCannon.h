@@ -32,7 +32,7 @@ private:
     Ref<Sprite> muzzle_;  // lights up as the next shot comes near
     /// Each finger's own, so that a step of one is never measured from where another is.
     std::map<TouchId, Vec2> lastTouches_;
-    LeadingFinger<float> leader_;  // points of travel round the cannon, clockwise
+    LeadingFinger<float> leader_;  // the barrel's new rotation, offered by the degrees it turns
     Listener touches_;
 };
 

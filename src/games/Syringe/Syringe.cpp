@@ -21,16 +21,19 @@ bool Syringe::onTouchBegan(const Touch& touch) {
 }
 
 void Syringe::onTouchMoved(const Touch& touch) {
-    leader_.offer(touch.id, touch.delta().length(), touch.delta());
+    // At an edge of its room, a finger that goes on towards it moves the syringe no further.
+    leader_.offer(touch.id, distance(steppedBy(touch.delta()), position()), touch.delta().length(), touch.delta());
 }
 
 void Syringe::update(float /*seconds*/) {
-    const auto step = leader_.take();
-    if (!step) return;
+    if (const auto step = leader_.take()) setPosition(steppedBy(*step));
+}
+
+Vec2 Syringe::steppedBy(Vec2 step) const {
     const float lowest = screenCentre().y + 150 * sizeScale();
     const float highest = screenSize().height - height() / 2 - 12 * sizeScale();
     const Rect room{{width() / 2, lowest}, {screenSize().width - width(), highest - lowest}};
-    setPosition(room.clamp(position() + *step));
+    return room.clamp(position() + step);
 }
 
 void Syringe::pushPlunger() {

@@ -6,7 +6,7 @@
 namespace pelmora {
 
 /// Blue's syringe, needle down. It copies the moves of one finger that came down in the top half: in each frame the
-/// one that moved furthest.
+/// one that moves it furthest.
 class Syringe final : public Sprite {
 public:
     Syringe();
@@ -19,6 +19,8 @@ private:
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void update(float seconds) override;
+    /// Where a step takes the syringe, which stays in its room.
+    Vec2 steppedBy(Vec2 step) const;
 
     LeadingFinger<Vec2> leader_;
     Listener listener_;

@@ -95,10 +95,14 @@ void TransferArea::createMokli() {
     jumpedOn_ = jumpedOff_ = false;
 }
 
-void TransferArea::dragged(const Touch& touch) {
+/// The finger's travel along the rail, in points: what it does across the rail moves no pad.
+float TransferArea::push(const Touch& touch) const {
+    return isRed(side()) ? touch.delta().x : -touch.delta().x;
+}
+
+void TransferArea::dragged(float push) {
     // A point of the finger's travel is a metre a second of the pad's speed.
-    const float travel = (isRed(side()) ? touch.delta().x : -touch.delta().x) / sizeScale();
-    padBody_->SetLinearVelocity({std::clamp(travel, -kTopSpeed, kTopSpeed), 0});
+    padBody_->SetLinearVelocity({std::clamp(push / sizeScale(), -kTopSpeed, kTopSpeed), 0});
 }
 
 void TransferArea::update(float /*seconds*/) {

@@ -24,7 +24,8 @@ private:
     Body createSlab(const Sprite& picture, b2BodyType type, float restitution) const;
     void createMokli();
 
-    void dragged(const Touch& touch) override;
+    float push(const Touch& touch) const override;
+    void dragged(float push) override;
     void cancelled() override { padBody_.stop(); }
     void update(float seconds) override;
     void jumpOnBoard();

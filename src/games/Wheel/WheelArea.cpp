@@ -1,6 +1,7 @@
 #include "games/Wheel/WheelArea.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/common/Effects.h"
 #include "games/common/KnockListener.h"
@@ -98,13 +99,19 @@ void WheelArea::createMokli(Vec2 place, bool glowing) {
     moklies_.push_back(std::move(mokli));
 }
 
-void WheelArea::dragged(const Touch& touch) {
+/// The stroke's length, anticlockwise or clockwise round the centre; nothing for a jump, nor while the wheel already
+/// spins at its top speed that way.
+float WheelArea::push(const Touch& touch) const {
     const Vec2 centre = toScreen(wheel_->position());
     const float turn = bearing(touch.location - centre) - bearing(touch.previous - centre);
-    if (std::abs(turn) > kWidestStroke) return;
+    if (std::abs(turn) > kWidestStroke) return 0;
     const float anticlockwise = turn < 0 ? 1 : -1;
-    if (anticlockwise * wheelBody_->GetAngularVelocity() >= kTopSpeed) return;
-    wheelBody_->ApplyAngularImpulse(anticlockwise * std::min(touch.delta().length(), kLongestStroke), true);
+    if (anticlockwise * wheelBody_->GetAngularVelocity() >= kTopSpeed) return 0;
+    return anticlockwise * touch.delta().length();
+}
+
+void WheelArea::dragged(float push) {
+    wheelBody_->ApplyAngularImpulse(std::copysign(std::min(std::abs(push), kLongestStroke), push), true);
 }
 
 void WheelArea::update(float /*seconds*/) {

@@ -25,7 +25,8 @@ private:
     void createRim();
     void createMokli(Vec2 place, bool glowing);
 
-    void dragged(const Touch& touch) override;
+    float push(const Touch& touch) const override;
+    void dragged(float push) override;
     void update(float seconds) override;
     void checkIntersection();
     void fallThrough(Sprite& sprite);

@@ -1,11 +1,17 @@
 #include "games/common/DragDuel.h"
 
+#include <cmath>
+
 namespace pelmora {
 
 void DragDuelArea::addTouchListener() {
     touches_ = listen({
         .began = [this](const Touch& touch) { return seenBy(side_, touch.location).y < screenCentre().y; },
-        .moved = [this](const Touch& touch) { leader_.offer(touch.id, touch.delta().length(), touch); },
+        .moved =
+            [this](const Touch& touch) {
+                const float pushed = push(touch);
+                leader_.offer(touch.id, std::abs(pushed), touch.delta().length(), pushed);
+            },
         .cancelled =
             [this](const Touch& touch) {
                 leader_.cancel(touch.id);
@@ -20,7 +26,7 @@ void DragDuelArea::removeTouchListner() {
 }
 
 void DragDuelArea::followFingers() {
-    if (const auto touch = leader_.take()) dragged(*touch);
+    if (const auto pushed = leader_.take()) dragged(*pushed);
 }
 
 void DragDuelLayer::setTouchDelegate() {

@@ -15,7 +15,7 @@ protected:
 };
 
 /// One player's half, laid out as red sees it. It follows the fingers that come down there, wherever they go: in each
-/// frame, the one that moved furthest.
+/// frame, the one whose move does the most to its machine.
 class DragDuelArea : public Layer {
 public:
     void addTouchListener();
@@ -27,16 +27,19 @@ protected:
 
     BallType side() const { return side_; }
     void reportWin() { delegate_.didWin(side_); }
-    /// Hands the frame's leading move to `dragged`; the per-frame update calls it first.
+    /// Hands the frame's leading push to `dragged`; the per-frame update calls it first.
     void followFingers();
-    virtual void dragged(const Touch& touch) = 0;
+    /// What a finger's move would do to the machine as it stands, signed as the machine takes it; 0 for a move that
+    /// the machine ignores. Its size decides which finger leads.
+    virtual float push(const Touch& touch) const = 0;
+    virtual void dragged(float push) = 0;
     /// The screen has taken a finger back, which must leave the machine as it stands, not set it going.
     virtual void cancelled() {}
 
 private:
     BallType side_;
     DragDuelDelegate& delegate_;
-    LeadingFinger<Touch> leader_;
+    LeadingFinger<float> leader_;
     Listener touches_;
 };
 
