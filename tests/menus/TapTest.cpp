@@ -108,16 +108,22 @@ const Place kPlaces[] = {
 
 class Tap : public MenuTest, public WithParamInterface<Place> {
 protected:
+    /// Brings the place up and puts finger 1 on it, for four frames or for a slide over so many.
+    void touch(const Place& place, int slideFrames) {
+        ASSERT_NO_FATAL_FAILURE(place.bringUp(game));
+        const Vec2 from = place.where();
+        ASSERT_NE(from, Vec2{}) << "nothing to touch";
+        screen.down(1, from, place.trembles);
+        place.drag == 0 ? screen.frames(4)
+                        : screen.stroke({{1, from, from + alongTube(place.drag) - screenCentre()}}, slideFrames);
+    }
+
     TouchScreen screen{game};
 };
 
 TEST_P(Tap, OnARealScreen) {
     const Place& place = GetParam();
-    ASSERT_NO_FATAL_FAILURE(place.bringUp(game));
-    const Vec2 from = place.where();
-    ASSERT_NE(from, Vec2{}) << "nothing to tap";
-    screen.down(1, from, place.trembles);
-    place.drag == 0 ? screen.frames(4) : screen.stroke({{1, from, from + alongTube(place.drag) - screenCentre()}}, 8);
+    ASSERT_NO_FATAL_FAILURE(touch(place, 8));
     screen.up(1);
     game.wait(1);
     EXPECT_EQ(place.reading(), place.follows);
@@ -142,11 +148,7 @@ class TakenBack : public Tap {};
 
 TEST_P(TakenBack, NeitherTapsNorFlicks) {
     const Place& place = GetParam();
-    ASSERT_NO_FATAL_FAILURE(place.bringUp(game));
-    const Vec2 from = place.where();
-    ASSERT_NE(from, Vec2{}) << "nothing to touch";
-    screen.down(1, from, place.trembles);
-    place.drag == 0 ? screen.frames(4) : screen.stroke({{1, from, from + alongTube(place.drag) - screenCentre()}}, 4);
+    ASSERT_NO_FATAL_FAILURE(touch(place, 4));  // a flick
     const std::string lifted = inATwin([&] {
         screen.up(1);
         game.wait(1);

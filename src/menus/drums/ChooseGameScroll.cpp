@@ -100,13 +100,7 @@ void ChooseGameScroll::touchMoved(const Touch& touch) {
 }
 
 void ChooseGameScroll::touchEnded(const Touch& touch) {
-    if (delegate_) {
-        delegate_->cgsTouchEnded(touch);
-        delegate_->trianglesWillBeUntouched();
-    }
-    letGo();
-    framesHeld_ = 0;
-    colourRecovers_ = true;
+    release(touch, true);
     if (hasMoved()) return;
 
     const Vec2 point = toLocal(touch.location);
@@ -119,11 +113,15 @@ void ChooseGameScroll::touchEnded(const Touch& touch) {
 }
 
 void ChooseGameScroll::touchCancelled(const Touch& touch) {
+    release(touch, false);
+}
+
+void ChooseGameScroll::release(const Touch& touch, bool lifted) {
     if (delegate_) {
-        delegate_->cgsTouchCancelled(touch);
+        lifted ? delegate_->cgsTouchEnded(touch) : delegate_->cgsTouchCancelled(touch);
         delegate_->trianglesWillBeUntouched();
     }
-    putDown();
+    lifted ? letGo() : putDown();
     framesHeld_ = 0;
     colourRecovers_ = true;
 }

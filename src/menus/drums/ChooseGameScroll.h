@@ -48,6 +48,8 @@ private:
     void moveCell(float dy) override;
 
     SceneType centreEntry() const { return static_cast<SceneType>(centreCell().tag()); }
+    /// What a lift and a cancel share: the arrows and the colour let go, and the drum with them.
+    void release(const Touch& touch, bool lifted);
     bool isOnArrow(Vec2 point) const;
     void runWhileHeld();
     void dimCenter();
