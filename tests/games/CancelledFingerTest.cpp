@@ -31,80 +31,48 @@ void PrintTo(const Held& held, std::ostream* out) {
 BallType red() {
     return kRed;
 }
+BallType blue() {
+    return kBlue;
+}
 
 /// How far a move goes in a direction.
 float along(Vec2 move, Vec2 direction) {
     return (move.x * direction.x + move.y * direction.y) / direction.length();
 }
 
-Vec2 waitThen(Hands& hands, double seconds, Vec2 point) {
-    hands.wait(seconds);
-    return point;
+/// Where a piece lies once the round has run so long.
+std::function<Vec2(Hands&)> after(double seconds, Vec2 piece) {
+    return [=](Hands& hands) {
+        hands.wait(seconds);
+        return piece;
+    };
 }
 
+// clang-format off
 const Held kHeld[] = {
-    {SceneType::Curling,
-     "Curling_Ball",
-     [] { return spot("Curling_Ball_1*") ? kRed : kBlue; },
-     [](Hands& hands) {
-         return waitThen(hands, 0.5, {320, 91});
-     },
-     {0, 6},
-     60},
-    {SceneType::LightUp,
-     "Mokli_Red_*",
-     red,
-     [](Hands& hands) {
-         return waitThen(hands, 0.5, {320, 120});
-     },
-     {0, 8},
-     60},
-    {SceneType::ShootBasket,
-     "Mokli_Red_*",
-     red,
-     [](Hands& hands) {
-         return waitThen(hands, 1, {163, 175});
-     },
-     {0, 12},
-     60},
-    {SceneType::Syringe,
-     "SpriteMokli",
-     red,
+    {SceneType::Curling, "Curling_Ball", [] { return spot("Curling_Ball_1*") ? kRed : kBlue; }, after(0.5, {320, 91}),
+     {0, 6}, 60},
+    {SceneType::LightUp, "Mokli_Red_*", red, after(0.5, {320, 120}), {0, 8}, 60},
+    {SceneType::ShootBasket, "Mokli_Red_*", red, after(1, {163, 175}), {0, 12}, 60},
+    {SceneType::Syringe, "SpriteMokli", red,
      [](Hands& hands) {
          hands.waitUntil([] { return spot("SpriteMokli") && spot("SpriteMokli")->at.x > 60; });
          return spot("SpriteMokli")->at;
      },
-     {6, -2},
-     60},
-    {SceneType::MusicalChairs,
-     "Mokli_Red_1.png",
-     red,
+     {6, -2}, 60},
+    {SceneType::MusicalChairs, "Mokli_Red_1.png", red,
      [](Hands& hands) {
          // Carried to just out of a stool's reach, so that the drag ends within it.
-         const Vec2 stool = see("MusicalChairs_Stool")[2].at;
-         hands.drag(spot("Mokli_Red_1.png")->at, stool + Vec2{0, 150}, 3);
-         return waitThen(hands, 0.5, stool + Vec2{0, 150});
+         const Vec2 outOfReach = see("MusicalChairs_Stool")[2].at + Vec2{0, 150};
+         hands.drag(spot("Mokli_Red_1.png")->at, outOfReach, 3);
+         return after(0.5, outOfReach)(hands);
      },
-     {0, -7},
-     40},
+     {0, -7}, 40},
     // Blue's paddle, while the first serve heads for red.
-    {SceneType::PinBall,
-     "PinBall_Board_2.png",
-     [] { return kBlue; },
-     [](Hands& hands) {
-         return waitThen(hands, 0.5, {320, 100});
-     },
-     {8, 0},
-     60},
-    {SceneType::Transfer,
-     "pad.png",
-     red,
-     [](Hands& hands) {
-         return waitThen(hands, 0.5, {200, 300});
-     },
-     {8, 0},
-     60},
+    {SceneType::PinBall, "PinBall_Board_2.png", blue, after(0.5, {320, 100}), {8, 0}, 60},
+    {SceneType::Transfer, "pad.png", red, after(0.5, {200, 300}), {8, 0}, 60},
 };
+// clang-format on
 
 class CancelledFinger : public GameTest, public WithParamInterface<Held> {
 protected:
