@@ -1,6 +1,7 @@
 // A finger that the screen cancels (the pause takes every finger down, and so does losing the screen) has not lifted:
 // what it held stays where it is, at rest, and its player can take it up again. A real lift still throws, and a piece
-// already on its way when the pause comes goes on as fast after it.
+// already on its way when the fingers are taken back goes on as fast after, whatever other finger its player rests in
+// the half.
 
 #include <fmt/format.h>
 
@@ -22,10 +23,21 @@ struct Held {
     std::function<Vec2(Hands&)> ready;
     Vec2 step;         // the drag, a frame
     float thrownOnTo;  // at least this far beyond the drag once the finger lifts
+    /// Where the player may rest a thumb that holds nothing, as they see it; none where any finger in the half takes
+    /// the piece over.
+    std::optional<Vec2> thumb = Vec2{560, 420};
 };
+
+/// How the screen takes the fingers back.
+enum class TakeBack { Pause, LostScreen };
+
+using Case = std::tuple<Held, TakeBack>;
 
 void PrintTo(const Held& held, std::ostream* out) {
     *out << GameData::getSceneName(held.game);
+}
+void PrintTo(TakeBack takeBack, std::ostream* out) {
+    *out << (takeBack == TakeBack::Pause ? "the pause" : "a lost screen");
 }
 
 BallType red() {
@@ -68,16 +80,17 @@ const Held kHeld[] = {
          return after(0.5, outOfReach)(hands);
      },
      {0, -7}, 40},
-    // Blue's paddle, while the first serve heads for red.
-    {SceneType::PinBall, "PinBall_Board_2.png", blue, after(0.5, {320, 100}), {8, 0}, 60},
+    // Blue's paddle, while the first serve heads for red. When the finger that drags it lifts, any other in the half
+    // takes it over.
+    {SceneType::PinBall, "PinBall_Board_2.png", blue, after(0.5, {320, 100}), {8, 0}, 60, std::nullopt},
     {SceneType::Transfer, "pad.png", red, after(0.5, {200, 300}), {8, 0}, 60},
 };
 // clang-format on
 
-class CancelledFinger : public GameTest, public WithParamInterface<Held> {
+class CancelledFinger : public GameTest, public WithParamInterface<Case> {
 protected:
     CancelledFinger() {
-        const Held& held = GetParam();
+        const Held& held = this->held();
         startRound(held.game);
         side_ = held.whose();
         const Vec2 from = held.ready(game);
@@ -89,9 +102,22 @@ protected:
         look();
     }
 
+    static const Held& held() { return std::get<Held>(GetParam()); }
+
+    /// Takes every finger back, and gives the screen back to play.
+    void takeBack() {
+        if (std::get<TakeBack>(GetParam()) == TakeBack::Pause) {
+            pressPause(game);
+            pressResume(game);
+        } else {
+            game.background();
+            game.foreground();
+        }
+    }
+
     /// Where the piece is now: what looks like it nearest to where it was.
     Vec2 look() {
-        const std::vector<Seen> pieces = see(GetParam().pattern);
+        const std::vector<Seen> pieces = see(held().pattern);
         if (pieces.empty()) return track_;
         track_ =
             std::ranges::min_element(pieces, {}, [&](const Seen& piece) { return distance(piece.at, track_); })->at;
@@ -109,24 +135,23 @@ protected:
         return furthest;
     }
     /// The drag's step, on the screen.
-    Vec2 heading() const { return seenBy(side_, GetParam().step) - seenBy(side_, {}); }
+    Vec2 heading() const { return seenBy(side_, held().step) - seenBy(side_, {}); }
 
     static constexpr TouchId kFinger = 1;
+    static constexpr TouchId kThumb = 9;
     TouchScreen screen{game};
     BallType side_ = kRed;
     Vec2 track_;
 };
 
 TEST_P(CancelledFinger, LeavesWhatItHeldAtRestAndItsPlayerTakesItUpAgain) {
-    const Held& held = GetParam();
     const std::string thrown = inATwin([&] {
         screen.up(kFinger);
         return fmt::format("{}", wentOn(40));
     });
-    EXPECT_GT(std::stof(thrown), held.thrownOnTo) << "a lift should throw as ever";
+    EXPECT_GT(std::stof(thrown), held().thrownOnTo) << "a lift should throw as ever";
 
-    pressPause(game);
-    pressResume(game);
+    takeBack();
     screen.frame();  // where a picture shows its body as it was before the step, it catches up
     EXPECT_LT(wentOn(40), 3) << "the cancel threw it";
 
@@ -140,7 +165,9 @@ TEST_P(CancelledFinger, LeavesWhatItHeldAtRestAndItsPlayerTakesItUpAgain) {
     screen.up(kFinger + 1);
 }
 
-TEST_P(CancelledFinger, LeavesAPieceOnItsWayAsFastAfterThePause) {
+TEST_P(CancelledFinger, LeavesAPieceOnItsWayAsFast) {
+    // The player's other hand rests still: a screen reports no move for it, and the piece is none of its doing.
+    if (held().thumb) screen.down(kThumb, seenBy(side_, *held().thumb));
     screen.up(kFinger);
     screen.frames(2);
     const auto speed = [&] {
@@ -149,16 +176,18 @@ TEST_P(CancelledFinger, LeavesAPieceOnItsWayAsFastAfterThePause) {
         return distance(look(), before);
     };
     const float before = speed();
-    pressPause(game);
-    pressResume(game);
+    takeBack();
+    screen.frame();  // where a picture shows its body as it was before the step, it catches up
     EXPECT_NEAR(speed(), before, 0.15f * before + 0.5f);
 }
 
-std::string caseName(const TestParamInfo<Held>& info) {
-    return GameData::getSceneName(info.param.game);
+std::string caseName(const TestParamInfo<Case>& info) {
+    const auto& [held, takeBack] = info.param;
+    return GameData::getSceneName(held.game) + (takeBack == TakeBack::Pause ? "_Paused" : "_ScreenLost");
 }
 
-INSTANTIATE_TEST_SUITE_P(, CancelledFinger, ValuesIn(kHeld), caseName);
+INSTANTIATE_TEST_SUITE_P(, CancelledFinger, Combine(ValuesIn(kHeld), Values(TakeBack::Pause, TakeBack::LostScreen)),
+                         caseName);
 
 }  // namespace
 }  // namespace pelmora

@@ -40,6 +40,31 @@ TEST_F(Transfer, AFingerThatSlidesAcrossTheRailLeavesThePadCoasting) {
     EXPECT_NEAR(pad(kRed) - 320, 320 - pad(kBlue), 0.01);
 }
 
+TEST_F(Transfer, APadFlungByALastMoveGoesOnWhenTheScreenTakesBackTheNextFingerGivenItsName) {
+    game.down(1, {200, 300});
+    game.frame();
+    for (const float x : {204.0f, 208.0f, 212.0f, 216.0f}) {
+        game.move(1, {x, 300});
+        if (x < 216) game.frame();
+    }
+    // The last move and the lift come in one report, and the next finger to land takes the free name.
+    game.up(1);
+    game.frame();
+    game.down(1, {560, 420});
+    const auto speed = [&] {
+        const float from = pad(kRed);
+        game.frame();
+        return pad(kRed) - from;
+    };
+    game.frame();
+    const float flung = speed();
+    game.background();
+    game.foreground();
+    game.frame();  // the pad's picture shows it as it was before the last step
+    ASSERT_GT(flung, 3);
+    EXPECT_GT(speed(), 0.9f * flung) << "the rail's brake alone should slow it";
+}
+
 TEST_F(Transfer, AMokliHopsOnceAndIsReplacedWithoutAPointWhenItIsDropped) {
     game.wait(1);
     game.drag({500, 100}, {300, 100}, 14);

@@ -157,6 +157,7 @@ TEST_P(TakenBack, NeitherTapsNorFlicks) {
     game.background();
     game.foreground();
     game.wait(1);
+    ASSERT_NE(lifted, place.follows) << "a lift there should do what a cancel must not";
     EXPECT_EQ(place.reading(), place.follows) << "had the finger lifted: " << lifted;
 }
 

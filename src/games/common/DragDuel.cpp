@@ -12,10 +12,10 @@ void DragDuelArea::addTouchListener() {
                 const float pushed = push(touch);
                 leader_.offer(touch.id, std::abs(pushed), touch.delta().length(), pushed);
             },
+        .ended = [this](const Touch& touch) { leader_.lift(touch.id); },
         .cancelled =
             [this](const Touch& touch) {
-                leader_.cancel(touch.id);
-                cancelled();
+                if (leader_.cancel(touch.id)) cancelled();
             },
     });
 }

@@ -33,7 +33,9 @@ protected:
     /// the machine ignores. Its size decides which finger leads.
     virtual float push(const Touch& touch) const = 0;
     virtual void dragged(float push) = 0;
-    /// The screen has taken a finger back, which must leave the machine as it stands, not set it going.
+    /// The screen has taken back the finger that drives the machine: the one whose move it followed last, and which has
+    /// not lifted since. Its stroke must leave the machine as it stands, not set it going. What a lift set going, or
+    /// another finger, goes on whatever finger of the half the screen takes back.
     virtual void cancelled() {}
 
 private:

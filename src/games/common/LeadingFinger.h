@@ -13,7 +13,8 @@ namespace pelmora {
 /// the most to it, whichever order the screen reports them in. So a finger that rests, trembles by a point or moves in
 /// a way that the control ignores keeps no finger that strokes from the control; several fingers that stroke together
 /// move it as far as one does; and the lead is won afresh in every frame. The control takes the frame's move in its
-/// per-frame update, which runs after the input.
+/// per-frame update, which runs after the input. A control that runs on by itself is told of lifts too, so that it can
+/// ask of a finger that the screen cancels whether that finger drives it.
 template <typename Move>
 class LeadingFinger {
 public:
@@ -21,21 +22,35 @@ public:
     /// control's own measure (points along a rail, degrees of turn), and `move` what the control does if it leads. A
     /// move that would do nothing offers nothing, however far the finger went.
     void offer(TouchId finger, float effect, float travel, Move move) {
-        cancel(finger);
+        withdraw(finger);
         if (effect > 0) offers_.push_back({finger, {effect, travel}, std::move(move)});
     }
     /// The move that leads this frame, if any finger's move does something; the next frame starts afresh.
     std::optional<Move> take() {
         if (offers_.empty()) return std::nullopt;
-        Move led = std::move(std::ranges::max_element(offers_, {}, &Offer::lead)->move);
+        Offer& led = *std::ranges::max_element(offers_, {}, &Offer::lead);
+        driver_ = led.held ? std::optional{led.finger} : std::nullopt;
+        Move move = std::move(led.move);
         offers_.clear();
-        return led;
+        return move;
     }
-    /// A cancelled touch does nothing, not even the move it made in this frame. One that lifts still makes its move.
-    void cancel(TouchId finger) {
-        std::erase_if(offers_, [finger](const Offer& offer) { return offer.finger == finger; });
+    /// A finger has lifted. It still makes the move it made in this frame, but drives the control no longer.
+    void lift(TouchId finger) {
+        for (Offer& offer : offers_) offer.held &= offer.finger != finger;
+        if (driver_ == finger) driver_.reset();
     }
-    void clear() { offers_.clear(); }
+    /// A cancelled finger does nothing, not even the move it made in this frame. True when it drove the control: its
+    /// move was the last that the control followed, and it had not lifted since.
+    bool cancel(TouchId finger) {
+        withdraw(finger);
+        if (driver_ != finger) return false;
+        driver_.reset();
+        return true;
+    }
+    void clear() {
+        offers_.clear();
+        driver_.reset();
+    }
 
 private:
     struct Offer {
@@ -44,8 +59,15 @@ private:
         /// stroke does in a frame, but never goes as far.
         std::pair<float, float> lead;
         Move move;
+        bool held = true;  ///< the finger has not lifted since
     };
+
+    void withdraw(TouchId finger) {
+        std::erase_if(offers_, [finger](const Offer& offer) { return offer.finger == finger; });
+    }
+
     std::vector<Offer> offers_;  // a finger's latest, since a frame reports each finger once
+    std::optional<TouchId> driver_;
 };
 
 }  // namespace pelmora
