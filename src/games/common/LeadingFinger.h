@@ -36,7 +36,9 @@ public:
     }
     /// A finger has lifted. It still makes the move it made in this frame, but drives the control no longer.
     void lift(TouchId finger) {
-        for (Offer& offer : offers_) offer.held &= offer.finger != finger;
+        for (Offer& offer : offers_) {
+            if (offer.finger == finger) offer.held = false;
+        }
         if (driver_ == finger) driver_.reset();
     }
     /// A cancelled finger does nothing, not even the move it made in this frame. True when it drove the control: its
@@ -59,7 +61,7 @@ private:
         /// stroke does in a frame, but never goes as far.
         std::pair<float, float> lead;
         Move move;
-        bool held = true;  ///< the finger has not lifted since
+        bool held = true;  ///< the finger is still down after making the move
     };
 
     void withdraw(TouchId finger) {
